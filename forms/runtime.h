@@ -1,0 +1,193 @@
+#pragma once
+// Internals shared by the runtime's own files: handler invocation, timers, the loop, the
+// window manager and the compositor. Window code uses app.h, form.h and the control headers.
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/app.h"
+#include "forms/backend.h"
+#include "forms/control.h"
+#include "forms/form.h"
+#include "platform/failure.h"
+
+namespace xpexam::forms {
+
+namespace detail {
+
+// ---- Handler invocation -------------------------------------------------------------------
+// Counts running handlers (unloaded windows are destroyed only when none runs) and loop levels;
+// End() unwinds to the outermost of them.
+class Scope {
+ public:
+  explicit Scope(bool handler);
+  ~Scope();
+  Scope(const Scope&) = delete;
+  Scope& operator=(const Scope&) = delete;
+  bool Outermost() const { return outermost_; }
+
+ private:
+  bool handler_;
+  bool outermost_;
+};
+int HandlerDepth();
+void ReportUnhandled(const std::string& what);
+
+// Runs program code: End() inside unwinds to here when this is the outermost level; a failure
+// that escapes the program's own handling is reported and the runtime goes on.
+template <class F>
+void Invoke(F&& f) {
+  Scope scope(true);
+  try {
+    f();
+  } catch (const ProgramEnded&) {
+    if (!scope.Outermost()) throw;
+  } catch (const platform::Failure& e) {
+    ReportUnhandled(std::to_string(e.number()) + " " + e.what());
+  } catch (const std::exception& e) {
+    ReportUnhandled(e.what());
+  }
+}
+
+// Calls a handler member through a copy, so that a handler may replace itself.
+template <class Fn, class... A>
+void Raise(const Fn& handler, A&&... args) {
+  if (!handler) return;
+  Fn copy = handler;
+  Invoke([&] { copy(std::forward<A>(args)...); });
+}
+
+// ---- Timers -------------------------------------------------------------------------------
+struct TimerSlot {
+  std::function<void()> fire;
+  int interval = 0;
+  bool enabled = false;
+  bool running = false;
+  int64_t due = 0;
+  uint64_t seq = 0;
+  uint64_t arms = 0;
+};
+void RegisterTimer(TimerSlot* slot);
+void UnregisterTimer(TimerSlot* slot);
+// Starts counting one interval from now (enable, or an interval change while enabled).
+void ArmTimer(TimerSlot& slot);
+int64_t NextTimerDue();
+// Fires the earliest due timer; false when none is due.
+bool FireDueTimer();
+
+// ---- Clock, screen, loop --------------------------------------------------------------------
+int64_t Now();
+void Invalidate();
+enum class OnExhausted { kEnd, kReturn };
+// The one loop: processes timers and input until done() or the program ends. False when ended.
+bool RunUntil(const std::function<bool()>& done, OnExhausted on_exhausted = OnExhausted::kEnd);
+// Unloaded windows and controls wait here until no handler runs.
+void Bury(std::unique_ptr<Form> form);
+// Controls, menu items and timers unloaded from control arrays.
+void BuryObject(std::shared_ptr<void> object);
+void CollectGraveyard();
+
+}  // namespace detail
+
+// Takes every input event while active (popup menus, window drags).
+class InputGrab {
+ public:
+  virtual ~InputGrab() = default;
+  virtual void Handle(const InputEvent& e) = 0;
+  // Drawn above every window.
+  virtual void Paint(Painter& /*painter*/) {}
+};
+
+// Where an input event goes: a control, or the window itself when control is null.
+struct Target {
+  Form* form = nullptr;
+  Control* control = nullptr;
+  explicit operator bool() const { return form != nullptr; }
+  friend bool operator==(const Target&, const Target&) = default;
+};
+
+class WindowManager {
+ public:
+  // Windows in z-order, bottom first, the topmost band after the others.
+  std::vector<Form*> Stacking() const;
+  void AddForm(Form* f);
+  void RemoveForm(Form* f);
+  void Raise(Form* f, bool top);
+  void Shown(Form* f);
+  void Hidden(Form* f);
+  void Activate(Form* f);
+  Form* Active() const { return active_; }
+  void PushModal(Form* f) { modal_.push_back(f); }
+  void PopModal(Form* f);
+  bool InputAllowed(const Form* f) const;
+
+  void SetFocus(Control* c);
+  // A control hidden, disabled or destroyed: it loses focus, capture and hover.
+  void ControlGone(Control* c, bool destroyed);
+  void FormGone(Form* f);
+
+  void PushGrab(InputGrab* g) { grabs_.push_back(g); }
+  void PopGrab(InputGrab* g);
+  const std::vector<InputGrab*>& Grabs() const { return grabs_; }
+  void Dispatch(const InputEvent& e);
+
+  Point Pointer() const { return pointer_; }
+  int ButtonsHeld() const { return buttons_; }
+  void ReleaseCapture() { capture_ = {}; }
+  // The form under a screen point (visible, not minimised), top first.
+  Form* FormAt(Point p) const;
+  // The control under a point of a form (raw: disabled ones included), or null for the form.
+  Control* ControlAt(Form* f, Point p) const;
+  // Where input at p goes after disabled controls hand it to their container.
+  Target TargetAt(Point p) const;
+  WindowHandle WindowAt(Point p) const;
+  // The pointer shape to show now (number and custom picture).
+  std::pair<int, PicturePtr> PointerShape() const;
+  // The tooltip to draw, if one is up.
+  struct Tip {
+    std::string text;
+    Point at;
+  };
+  std::optional<Tip> Tooltip() const;
+  void Reset();
+
+ private:
+  void MouseMove(const InputEvent& e);
+  void MouseDown(const InputEvent& e);
+  void MouseUp(const InputEvent& e);
+  void Key(const InputEvent& e);
+  void Text(const InputEvent& e);
+  void DeliverMouse(const Target& t, int kind, int button, int shift);
+  void UpdateHover(const Target& t);
+  void HideTip();
+  Target KeyTarget() const;
+  Form* NextActive(Form* except) const;
+
+  std::vector<Form*> forms_;
+  Form* active_ = nullptr;
+  std::vector<Form*> modal_;
+  std::vector<InputGrab*> grabs_;
+  Point pointer_{-1, -1};
+  int buttons_ = 0;
+  int swallowed_ = 0;
+  Target capture_;
+  Target pressed_;
+  bool dbl_release_ = false;
+  int64_t last_press_time_ = -1000000;
+  Point last_press_at_;
+  Target last_press_target_;
+  Control* hover_ = nullptr;
+  int64_t hover_since_ = 0;
+  detail::TimerSlot tip_timer_;
+  bool tip_registered_ = false;
+  bool tip_shown_ = false;
+  Point tip_at_;
+};
+WindowManager& Wm();
+
+}  // namespace xpexam::forms
