@@ -1,0 +1,114 @@
+// The program's windows at 96, 120 and 144 dpi, played through the scenario runner on a copy of
+// the sample installation: every window is laid out in design twips times the screen's scale,
+// so each one has the same size in pixels at every setting and its parts stay where they are
+// at 96 dpi, relative to the window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/strings.h"
+#include "tests/support/dump.h"
+#include "tests/support/script_run.h"
+#include "tests/support/temp_dir.h"
+
+#if defined(XPEXAM_SCRIPT_BIN) && defined(XPEXAM_SAMPLE_DIR)
+namespace xpexam {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Dpi {
+  int dpi = 96;
+  int width = 1024, height = 768;  // the screen, in pixels
+  int twips_per_pixel = 15;
+  // Where a window of w x h pixels lies when centred on the screen.
+  int Left(int w) const { return (width - w) / 2; }
+  int Top(int h) const { return (height - h) / 2; }
+  std::string Options() const {
+    return "--screen " + std::to_string(width) + "x" + std::to_string(height) + " --twips-per-pixel " +
+           std::to_string(twips_per_pixel);
+  }
+  friend void PrintTo(const Dpi& d, std::ostream* os) { *os << d.dpi << " dpi"; }
+};
+
+const Dpi kDpis[] = {{96, 1024, 768, 15}, {120, 1280, 1024, 12}, {144, 1600, 1200, 10}};
+
+// A control's rectangle on the screen, from the last dump of a run.
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+  int Bottom() const { return y + h; }
+  bool operator==(const Rect&) const = default;
+  friend void PrintTo(const Rect& r, std::ostream* os) { *os << r.x << "," << r.y << " " << r.w << "x" << r.h; }
+};
+
+class Screen {
+ public:
+  explicit Screen(const std::string& out) : out_(out), items_(testing::ParseDump(out)) {}
+  std::string Field(const std::string& name, const std::string& key) const {
+    auto it = items_.find(name);
+    if (it == items_.end()) return "";
+    auto field = it->second.find(key);
+    return field == it->second.end() ? "" : field->second;
+  }
+  bool Shown(const std::string& name) const { return Field(name, "visible") == "1"; }
+  Rect At(const std::string& name) const {
+    auto n = [&](const char* key) { return platform::ValInt(Field(name, key)); };
+    return {n("x"), n("y"), n("w"), n("h")};
+  }
+  const std::string& Text() const { return out_; }
+
+ private:
+  std::string out_;
+  std::map<std::string, testing::DumpFields> items_;
+};
+
+class HighDpiLayout : public ::testing::TestWithParam<Dpi> {
+ protected:
+  HighDpiLayout() {
+    fs::copy(XPEXAM_SAMPLE_DIR, program_, fs::copy_options::recursive);
+    fs::remove_all(program_ + "/ksdata");
+    testing::SeedRecords(program_);
+  }
+  Screen Run(const std::string& script) {
+    return Screen(testing::RunScript(work_, program_, script, GetParam().Options()));
+  }
+  // A point of the home window, which is 800 x 600 pixels at every setting.
+  std::string HomeAt(int x, int y) const {
+    return std::to_string(GetParam().Left(800) + x) + " " + std::to_string(GetParam().Top(600) + y);
+  }
+
+  testing::TempDir dir_, work_;
+  std::string program_ = dir_ / "sample";
+};
+
+// The home screen's header and its tab bar span the window's width and their pictures' height.
+TEST_P(HighDpiLayout, HomeHeaderAndTabBarAreAsLargeAsTheirPictures) {
+  const Screen home = Run("wait 400\ndump\n");
+  const int left = GetParam().Left(800), top = GetParam().Top(600);
+  ASSERT_EQ(home.At("FrmFengmian"), (Rect{left, top, 800, 600})) << home.Text();
+  EXPECT_EQ(home.At("FrmFengmian.picShouYe"), (Rect{left, top, 800, 200}));
+  EXPECT_EQ(home.At("FrmFengmian.PicTOP"), (Rect{left, top, 800, 110}));
+}
+
+// The left strip of the unit, paper and help panels stands on the panel's foot, behind the
+// column of buttons, as at 96 dpi: seen on the paper panel, the last one the learner opened.
+TEST_P(HighDpiLayout, LeftStripsStandOnThePanelsFoot) {
+  const Screen papers = Run("wait 400\nclick " + HomeAt(234, 276) + "\nwait 200\nclick " + HomeAt(231, 66) +
+                            "\nwait 200\ndump\n");
+  ASSERT_TRUE(papers.Shown("FrmFengmian.PicKaCH")) << papers.Text();
+  const int left = GetParam().Left(800), top = GetParam().Top(600);
+  EXPECT_EQ(papers.At("FrmFengmian.PicKaCH"), (Rect{left, top + 110, 800, 460}));
+  for (const char* strip : {"FrmFengmian.PicUnitLeft", "FrmFengmian.PicKaCHLeft", "FrmFengmian.PicHelpLeft"}) {
+    SCOPED_TRACE(strip);
+    EXPECT_EQ(papers.At(strip), (Rect{left + 2, top + 112, 184, 458}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, HighDpiLayout, ::testing::ValuesIn(kDpis),
+                         [](const auto& info) { return std::to_string(info.param.dpi) + "dpi"; });
+
+}  // namespace
+}  // namespace xpexam
+#endif
