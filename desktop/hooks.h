@@ -1,16 +1,19 @@
 #pragma once
-// What the desktop window asks of the question bar above it. Set by app/ at start-up.
+// What the desktop window tells whoever listens: it publishes what happened on it and does not
+// know who acts on it. Set by app/ at start-up.
+#include <cstdint>
+
 #include "platform/hook.h"
 
 namespace xpexam::desktop {
 
 struct DesktopHooks {
-  // The bar docked at the desktop window's lower right corner.
-  platform::Hook<void()> dockBar;
-  // The bar above the desktop window (loading it when needed).
-  platform::Hook<void()> keepBarOnTop;
-  // The current question was completed: the bar's unfinished count and title follow.
-  platform::Hook<void()> refreshProgress;
+  // The window took its place on the screen: loaded, or moved by its title strip.
+  platform::Hook<void()> onLaidOut;
+  // A step is loading or has been set up; the window comes to the front right after.
+  platform::Hook<void()> onStepLoaded;
+  // The question was completed: its final record was loaded or confirmed.
+  platform::Hook<void(int16_t question)> onQuestionCompleted;
 };
 
 inline DesktopHooks gDesktopHooks;
