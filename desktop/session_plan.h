@@ -30,8 +30,9 @@ inline constexpr int16_t kPaperQuestions = 40;
 inline constexpr int16_t kExamMinutes = 50;
 
 // The session slot NN names the files a session reads, data folder 2888NN.mxy and
-// 2888(NN + 50).mxy. A fixed paper's slot is its number (0-19) and a whole unit's practice has
-// the unit's own files at kUnitSlots + unit; every other session is assembled into one slot.
+// 2888(NN + 50).mxy. A fixed paper's slot is its number (desktop/papers.h) and a whole unit's
+// practice has the unit's own files at kUnitSlots + unit; every other session is assembled into
+// one slot.
 inline constexpr int16_t kAssembledSlot = 19;
 inline constexpr int16_t kUnitSlots = 20;
 // Added to a slot it gives the slot of the question index file.

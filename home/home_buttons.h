@@ -62,13 +62,20 @@ constexpr int TabOf(desktop::HomePanel panel) {
 // The unit panel.
 inline constexpr int kStartUnitPractice = 20;
 inline constexpr Range kUnitFilters{37, 39};  // all, learned, not learned
-inline constexpr Range kUnitPages{47, 48};    // units 1-10, 11-20
+inline constexpr int kFirstUnitPage = 47;     // units 1-10
+inline constexpr int kSecondUnitPage = 48;    // units 11-20
+inline constexpr Range kUnitPages{kFirstUnitPage, kSecondUnitPage};
 inline constexpr int kAllUnits = 49;
 inline constexpr Range kUnits{50, 69};  // unit index - 50
+inline constexpr int kUnitsOnAPage = 10;
 
 // The paper panel.
 inline constexpr int kNewRandomPaper = 21;
-inline constexpr Range kPaperViews{28, 31};
+inline constexpr int kSprintView = 28;     // the sprint papers
+inline constexpr int kMockView = 29;       // the mock papers
+inline constexpr int kNewRandomView = 30;  // the page that draws a new random paper
+inline constexpr int kRandomView = 31;     // the random paper list
+inline constexpr Range kPaperViews{kSprintView, kRandomView};
 inline constexpr Range kPapers{70, 99};  // paper row index - 70
 
 // The bookmark and wrong-answer panels.

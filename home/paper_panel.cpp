@@ -4,11 +4,13 @@
 #include <string>
 
 #include "frame/data_picture.h"
+#include "desktop/papers.h"
 #include "desktop/session_plan.h"
 #include "desktop/session_start.h"
 #include "frame/installation.h"
 #include "frame/message_box.h"
 #include "frame/settings.h"
+#include "home/bank_layout.h"
 #include "home/home_screen.h"
 #include "home/home_buttons.h"
 #include "home/head_lines.h"
@@ -67,25 +69,25 @@ void FrmFengmian::CountRandomPapers() {
 void FrmFengmian::LayOutPaperPanel() {
   PicKaCHLeft.Move(PicUnitLeft.Left(), PicUnitLeft.Top());
   PicKaCHLeft.SetPicture(PicUnitLeft.Picture());
-  for (int i = 28; i <= 31; ++i)
-    ClickBotn[i].Move(ScaleX(15), ScaleY(15 + (i - 28) * 750), ScaleX(2700), ScaleY(750));
+  for (int i = button::kPaperViews.first; i <= button::kPaperViews.last; ++i)
+    ClickBotn[i].Move(ScaleX(15), ScaleY(15 + (i - button::kPaperViews.first) * 750), ScaleX(2700), ScaleY(750));
   mLastSprintPaper = SprintRule(frame::installation().paperCount());
   // Each group starts again at the top row: only one group shows at a time.
-  for (int i = 0; i <= 29; ++i) {
+  for (int i = desktop::kAllPapers.first; i <= desktop::kAllPapers.last; ++i) {
     std::string title;
     forms::Color colour = 0x333333;
     int place = 0;
     if (i <= mLastSprintPaper) {
       title = "冲刺试卷" + Numeral(i + 1), colour = 0xE97F0C, place = i;
-    } else if (i <= 19) {
+    } else if (!desktop::IsRandomPaper(i)) {
       title = "模拟试卷" + Numeral(i - mLastSprintPaper), place = i - mLastSprintPaper - 1;
     } else {
-      title = "随机试卷" + Numeral(i - 19), place = i - 20;
+      title = "随机试卷" + Numeral(desktop::RandomPaperPlace(i)), place = i - desktop::kRandomPapers.first;
     }
     LblShiJuanBiao[i].SetCaption(title);
     LblShiJuanBiao[i].SetForeColor(colour);
     ImgShiJuan[i].SetVisible(i <= mLastSprintPaper);
-    LblShiJuanDel[i].SetCaption(i >= 20 ? "删除试卷" : "");
+    LblShiJuanDel[i].SetCaption(desktop::IsRandomPaper(i) ? "删除试卷" : "");
     ImgShiJuan[i].SetTop(ScaleY(120 + (place / 2) * 1350));
   }
   for (int e = 0; e < 100; ++e) mPaperHistory[e] = e % 3 == 0 ? "您还未考试！" : e % 3 == 1 ? "0" : "E";
@@ -93,7 +95,7 @@ void FrmFengmian::LayOutPaperPanel() {
     const std::vector<std::string> lines = HeadLines(session::PaperHistoryFile(), 100);
     for (size_t e = 0; e < lines.size(); ++e) mPaperHistory[e] = lines[e];
   });
-  for (int i = 0; i <= 29; ++i) {
+  for (int i = desktop::kAllPapers.first; i <= desktop::kAllPapers.last; ++i) {
     forms::Image& row = ImgShiJuan[i];
     row.Move(ScaleX(2880 + (i % 2) * 4560), row.Top(), ScaleX(4410), ScaleY(1200));
     if (auto picture = DataPictureOrNone("l20065", kBuildTag)) row.SetPicture(picture);
@@ -122,16 +124,16 @@ void FrmFengmian::LayOutPaperPanel() {
         l->SetMousePointer(forms::PointerStyle::kCustom);
         l->SetMouseIcon(DataPicture("9l0015"));
       });
-    ClickBotn[70 + i].Move(row.Left() + ScaleX(3000), row.Top() + ScaleY(630), ScaleX(1275), ScaleY(450));
+    ClickBotn[button::kPapers.first + i].Move(row.Left() + ScaleX(3000), row.Top() + ScaleY(630), ScaleX(1275), ScaleY(450));
     const std::string wrong = session::ReadRecordLine(session::PaperWrongFile(i));
     LblShiJuanCuoTi[i].SetCaption("(" + std::to_string(platform::Len(wrong) / 4) + ")");
-    LblShiJuanTime[i].SetCaption("最后考试时间：" + platform::Left(mPaperHistory[3 * i], 16));
-    LblShiJuanScore[i].SetCaption(mPaperHistory[3 * i + 1]);
+    LblShiJuanTime[i].SetCaption("最后考试时间：" + platform::Left(mPaperHistory[desktop::HistoryLineOf(i)], 16));
+    LblShiJuanScore[i].SetCaption(mPaperHistory[desktop::HistoryLineOf(i) + 1]);
   }
   ImgSuiJi.Move(ScaleX(2730), ScaleY(90));
   if (auto picture = DataPictureOrNone("l20066", kBuildTag)) ImgSuiJi.SetPicture(picture);
   ImgSuiJi.SetVisible(false);
-  ClickBotn[21].SetVisible(ImgSuiJi.Visible());
+  ClickBotn[button::kNewRandomPaper].SetVisible(ImgSuiJi.Visible());
   LblNoHis.SetCaption("您还没有练习过随机试卷！");
   LblNoHis.SetBackStyle(forms::Background::kTransparent);
   LblNoHis.SetAutoSize(true);
@@ -139,59 +141,61 @@ void FrmFengmian::LayOutPaperPanel() {
   LblNoHis.Move(ScaleX(4680), ScaleY(2160));
   LblNoHis.SetFontSize(ScaleX(20));
   LblNoHis.SetVisible(false);
-  ClickBotn_Click(28);
+  ClickBotn_Click(button::kSprintView);
 }
 
 void FrmFengmian::ShowPaperView(int index) {
   LblNoHis.SetVisible(false);
-  for (int i = 28; i <= 31; ++i) ClickBotn[i].SetEnabled(true);
+  for (int i = button::kPaperViews.first; i <= button::kPaperViews.last; ++i) ClickBotn[i].SetEnabled(true);
   ClickBotn[index].SetEnabled(false);
   int first = 0, last = -1;  // rows shown
   const char* face = nullptr;
   // A bank with fewer fixed papers than sprint rows shows only the papers it holds.
-  if (index == 28) first = 0, last = std::min(mLastSprintPaper, frame::installation().paperCount() - 1), face = "l20047";
-  if (index == 29) first = mLastSprintPaper + 1, last = frame::installation().paperCount() - 1, face = "l20048";
-  if (index == 31) first = 20, last = 19 + mRandomPaperCount, face = "l20048";
-  for (int i = 0; i <= 29; ++i) {
+  if (index == button::kSprintView)
+    first = desktop::kFixedPapers.first, last = std::min(mLastSprintPaper, frame::installation().paperCount() - 1), face = "l20047";
+  if (index == button::kMockView) first = mLastSprintPaper + 1, last = frame::installation().paperCount() - 1, face = "l20048";
+  if (index == button::kRandomView)
+    first = desktop::kRandomPapers.first, last = desktop::RandomPaperAt(mRandomPaperCount), face = "l20048";
+  for (int i = desktop::kAllPapers.first; i <= desktop::kAllPapers.last; ++i) {
     const bool shown = i >= first && i <= last;
     ImgShiJuan[i].SetVisible(shown);
-    if (shown) TryReport(kClickTag, [&] { ClickBotn[70 + i].SetPicture(DataPicture(face)); });
+    if (shown) TryReport(kClickTag, [&] { ClickBotn[button::kPapers.first + i].SetPicture(DataPicture(face)); });
   }
-  ImgSuiJi.SetVisible(index == 30);
-  if (index == 31 && mRandomPaperCount == 0) LblNoHis.SetVisible(true);
-  ClickBotn[21].SetVisible(ImgSuiJi.Visible());
-  for (int i = 0; i <= 29; ++i) {
+  ImgSuiJi.SetVisible(index == button::kNewRandomView);
+  if (index == button::kRandomView && mRandomPaperCount == 0) LblNoHis.SetVisible(true);
+  ClickBotn[button::kNewRandomPaper].SetVisible(ImgSuiJi.Visible());
+  for (int i = desktop::kAllPapers.first; i <= desktop::kAllPapers.last; ++i) {
     const bool shown = ImgShiJuan[i].Visible();
     for (forms::Label* l : {&LblShiJuanBiao[i], &LblShiJuanTime[i], &LblShiJuanSSSS[i], &LblShiJuanScore[i],
                             &LblShiJuanCCC[i], &LblShiJuanCuoTi[i], &LblShiJuanDel[i]})
       l->SetVisible(shown);
-    ClickBotn[70 + i].SetVisible(shown);
+    ClickBotn[button::kPapers.first + i].SetVisible(shown);
   }
 }
 
 void FrmFengmian::ChoosePaperView() {
   // The sprint papers until every one has a best score of 75 or more.
-  for (int p = 0; p <= mLastSprintPaper; ++p) {
-    const double best = platform::Val(mPaperHistory[3 * p + 1]);
+  for (int p = desktop::kFixedPapers.first; p <= mLastSprintPaper; ++p) {
+    const double best = platform::Val(mPaperHistory[desktop::HistoryLineOf(p) + 1]);
     if (best < 75) {
-      ClickBotn_Click(28);
+      ClickBotn_Click(button::kSprintView);
       return;
     }
   }
-  ClickBotn_Click(29);
+  ClickBotn_Click(button::kMockView);
 }
 
 void FrmFengmian::StartPaper(int index) {
   const frame::Installation& inst = frame::installation();
-  const int p = index - 70;
+  const int p = index - button::kPapers.first;
+  const bool random = desktop::IsRandomPaper(p);
   // Only a paper the bank or the random paper list holds: any other line is no paper.
-  if (p < 20 ? p >= inst.paperCount() : p > 19 + mRandomPaperCount) return;
-  desktop::SessionRequest request = PaperRequest(p < 20 ? desktop::SessionKind::kFixedPaper : desktop::SessionKind::kRandomPaper, p);
-  // A fixed paper's codes are a line of the bank's layout, a random paper's a line of its list.
-  const std::string path = p < 20 ? inst.dataPath() + "288891.mxy" : session::RandomPaperListFile();
-  const int n = p < 20 ? p : p - 22;
+  if (random ? desktop::RandomPaperPlace(p) > mRandomPaperCount : p >= inst.paperCount()) return;
+  desktop::SessionRequest request = PaperRequest(random ? desktop::SessionKind::kRandomPaper : desktop::SessionKind::kFixedPaper, p);
+  const desktop::PaperCodesLine codes = desktop::CodesLineOf(p);
+  const std::string path = codes.file == desktop::PaperCodesFile::kRandomPaperList ? session::RandomPaperListFile() : BankLayoutFile();
   TryReport(kClickTag, [&] {
-    const std::vector<std::string> lines = HeadLines(path, static_cast<size_t>(n + 3));
+    const std::vector<std::string> lines = HeadLines(path, static_cast<size_t>(codes.line));
     if (!lines.empty()) request.codes = lines.back();
   });
   desktop::BeginSession(request);
@@ -220,7 +224,7 @@ void FrmFengmian::NewRandomPaper() {
     const std::string code = platform::ZeroPad(u, 2) + platform::ZeroPad(q, 2);
     if (session::FindInKeyed(session::KeyedCopy(list), code) == 0) list += code;
   }
-  desktop::SessionRequest request = PaperRequest(desktop::SessionKind::kRandomPaper, 20);
+  desktop::SessionRequest request = PaperRequest(desktop::SessionKind::kRandomPaper, desktop::kNewestRandomPaper);
   request.codes = list;
   request.beforeOpening = [&] { RecordNewRandomPaper(list); };
   desktop::BeginSession(request);
@@ -235,7 +239,9 @@ void FrmFengmian::RecordNewRandomPaper(const std::string& list) {
     std::vector<std::string> old;
     if (platform::FileExists(session::RandomPaperListFile())) old = HeadLines(session::RandomPaperListFile(), 15);
     std::vector<std::string> lines{list};
-    for (size_t k = 0; k < 9; ++k) lines.push_back(k < old.size() ? old[k] : "");
+    // The older papers move down one place; the last leaves the list.
+    const size_t kept = static_cast<size_t>(desktop::kRandomPapers.Count() - 1);
+    for (size_t k = 0; k < kept; ++k) lines.push_back(k < old.size() ? old[k] : "");
     if (!platform::WriteTextLines(session::RandomPaperListFile(), lines)) platform::Fail(platform::kErrPathNotFound, "Path not found");
   });
   TryReport(kClickTag, [&] {
@@ -243,18 +249,20 @@ void FrmFengmian::RecordNewRandomPaper(const std::string& list) {
     const std::vector<std::string> lines = HeadLines(session::PaperHistoryFile(), 100);
     for (size_t e = 0; e < lines.size(); ++e) mPaperHistory[e] = lines[e];
   });
-  std::vector<std::string> history(mPaperHistory.begin(), mPaperHistory.begin() + 60);
+  std::vector<std::string> history(mPaperHistory.begin(), mPaperHistory.begin() + desktop::kFixedHistoryLines);
   history.push_back(platform::FormatDateTime(platform::Now()));
   history.push_back("0");
   history.push_back("E");
-  history.insert(history.end(), mPaperHistory.begin() + 60, mPaperHistory.begin() + 87);
+  const auto moved = mPaperHistory.begin() + desktop::kFixedHistoryLines;
+  history.insert(history.end(), moved, moved + desktop::kMovedDownHistoryLines);
   if (!session::WriteRecordLines(session::PaperHistoryFile(), history))
     platform::ReportFailure(kClickTag, platform::kErrPathNotFound, "Path not found");
   // Never truncated in place: a crash leaves the old or the new content.
-  for (int i = std::min(mRandomPaperCount, 9); i >= 1; --i)
-    if (!platform::CopyFileAtomic(session::PaperWrongFile(19 + i), session::PaperWrongFile(20 + i)))
+  for (int place = std::min(mRandomPaperCount, desktop::kRandomPapers.Count() - 1); place >= 1; --place)
+    if (!platform::CopyFileAtomic(session::PaperWrongFile(desktop::RandomPaperAt(place)),
+                                  session::PaperWrongFile(desktop::RandomPaperAt(place + 1))))
       platform::ReportFailure(kClickTag, platform::kErrFileNotFound, "File not found");
-  if (!session::WriteRecordLine(session::PaperWrongFile(20), ""))
+  if (!session::WriteRecordLine(session::PaperWrongFile(desktop::kNewestRandomPaper), ""))
     platform::ReportFailure(kClickTag, platform::kErrPathNotFound, "Path not found");
   // The paper is drawn and starts all the same; only its place in the list is lost.
   session::TellIfNotSaved(writes.firstError(), kClickTag, session::kChangeNotSaved);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/data_picture.h"
+#include "desktop/papers.h"
 #include "desktop/session_start.h"
 #include "frame/message_box.h"
 #include "home/home_screen.h"
@@ -50,7 +51,8 @@ void FrmFengmian::LblShiJuanDel_Click(int index) {
   if (!Ask(kDeleteTag, "删除试卷", "\r\n\r\n\r\n您确实要删除本套随机试题吗？")) return;
   const int n = mRandomPaperCount;
   // Only a listed random paper can go: any other index would drop the list's last paper.
-  if (index < 20 || index > n + 19) return;
+  if (!desktop::IsRandomPaper(index) || desktop::RandomPaperPlace(index) > n) return;
+  const int last = desktop::RandomPaperAt(n);
 
   const platform::WriteFailureWatch writes;
   // Random paper list: the later papers move up one line.
@@ -62,25 +64,26 @@ void FrmFengmian::LblShiJuanDel_Click(int index) {
         if (platform::Trim(line).empty()) break;
       }
     lines.resize(static_cast<size_t>(n));
-    lines.erase(lines.begin() + (index - 20));
+    lines.erase(lines.begin() + (desktop::RandomPaperPlace(index) - 1));
     if (!session::WriteRecordLines(session::RandomPaperListFile(), lines))
       platform::ReportFailure(kDeleteTag, platform::kErrPathNotFound, "Path not found");
   });
 
   // Wrong-answer files follow their papers.
   // Never truncated in place: a crash leaves the old or the new content.
-  for (int j = index; j <= n + 18; ++j)
+  for (int j = index; j < last; ++j)
     if (!platform::CopyFileAtomic(session::PaperWrongFile(j + 1), session::PaperWrongFile(j)))
       platform::ReportFailure(kDeleteTag, platform::kErrFileNotFound, "File not found");
 
-  // History records follow their papers too; the file always holds 30 records. A damaged list
-  // longer than the history table would move records past its end: nothing moves.
+  // History records follow their papers too; the file always holds a record for every paper. A
+  // damaged list longer than the history table would move records past its end: nothing moves.
   std::vector<std::string> table = session::ReadPaperHistory();
-  if (3 * static_cast<size_t>(n + 19) + 2 >= table.size()) {
+  if (static_cast<size_t>(desktop::HistoryLineOf(last + 1)) > table.size()) {
     platform::ReportFailure(kDeleteTag, platform::kErrSubscript, "Subscript out of range");
   } else {
-    for (int k = index; k <= n + 18; ++k)
-      for (int line = 0; line < 3; ++line) table[3 * k + line] = table[3 * k + 3 + line];
+    for (int k = index; k < last; ++k)
+      for (int line = 0; line < desktop::kHistoryLinesPerPaper; ++line)
+        table[desktop::HistoryLineOf(k) + line] = table[desktop::HistoryLineOf(k + 1) + line];
     if (!session::WritePaperHistory(table)) platform::ReportFailure(kDeleteTag, platform::kErrPathNotFound, "Path not found");
   }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "desktop/desktop_window.h"
+#include "desktop/papers.h"
 #include "desktop/session_plan.h"
 #include "forms/pictures.h"
 #include "frame/data_picture.h"
@@ -45,7 +46,7 @@ std::string FrmTm::Title() const {
   switch (desktop::KindRowOf(plan.kind()).title) {
     case T::kFixedPaper: return m + " " + Num(plan.slotOffset() + 1L) + "套第" + Num(k) + "题(" + code + ")";
     // Random papers are numbered as the home screen lists them, from 1.
-    case T::kRandomPaper: return m + " 随" + Num(plan.listIndex() - 19L) + "-" + Num(k) + "(" + code + ")";
+    case T::kRandomPaper: return m + " 随" + Num(desktop::RandomPaperPlace(plan.listIndex())) + "-" + Num(k) + "(" + code + ")";
     case T::kWholeUnit: return m + " " + Num(plan.slotOffset() + 1L) + "单元" + Num(k) + "/" + Num(n) + "题" + done;
     case T::kPaperWrong: return m + " 错" + Num(plan.listIndex() + 1L) + "-" + of;
     case T::kUnitDone: return m + " 已" + of;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "desktop/papers.h"
 #include "frame/installation.h"
 #include "frame/settings.h"
 #include "platform/failure.h"
@@ -23,7 +24,7 @@ std::string WrongListFile() { return RecordPath("288863.mxy"); }
 std::string WrongFlagFile() { return RecordPath("288873.mxy"); }
 std::string PaperHistoryFile() { return RecordPath("288892.mxy"); }
 std::string RandomPaperListFile() { return RecordPath("288891.mxy"); }
-std::string PaperWrongFile(int paper) { return RecordPath("1824" + platform::ZeroPad(paper, 2) + ".mxy"); }
+std::string PaperWrongFile(int paper) { return RecordPath(desktop::PaperWrongFileName(paper)); }
 
 // A file that cannot be opened reads as no lines: the reader answers that, it never fails.
 std::string ReadRecordLine(const std::string& path) {
@@ -157,8 +158,8 @@ std::vector<std::string> ReadPaperHistory() {
 }
 
 bool WritePaperHistory(const std::vector<std::string>& table) {
-  std::vector<std::string> lines(table.begin(), table.begin() + std::min<size_t>(table.size(), 3 * kPaperRecords));
-  lines.resize(3 * kPaperRecords);
+  std::vector<std::string> lines(table.begin(), table.begin() + std::min<size_t>(table.size(), desktop::kHistoryLines));
+  lines.resize(desktop::kHistoryLines);
   return WriteRecordLines(PaperHistoryFile(), lines);
 }
 

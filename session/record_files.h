@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/papers.h"
+
 namespace xpexam::session {
 
 // --- Paths (program folder + "\ksdata\" + name) ---
@@ -72,13 +74,12 @@ void RemoveFromList(const std::string& list_file, const std::string& flag_file,
                     const std::vector<std::string>& codes);
 
 // --- Paper history ---
-inline constexpr int kPaperRecords = 30;
 inline constexpr int kHistoryTableLines = 100;
 inline constexpr std::string_view kNeverSat = "您还未考试！";
 // A table of 100 lines: defaults ("您还未考试！", "0", "E" per record) overwritten by the file's
 // lines from the top. Record p is lines 3p+1..3p+3, i.e. table[3p], table[3p+1], table[3p+2].
 std::vector<std::string> ReadPaperHistory();
-// Writes the first 30 records (90 lines) and the closing empty line.
+// Writes a record for every paper (desktop::kHistoryLines lines) and the closing empty line.
 bool WritePaperHistory(const std::vector<std::string>& table);
 
 }  // namespace xpexam::session

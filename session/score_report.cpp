@@ -6,6 +6,7 @@
 
 #include "desktop/desktop_window.h"
 #include "desktop/index_line.h"
+#include "desktop/papers.h"
 #include "desktop/session_plan.h"
 #include "frame/data_picture.h"
 #include "frame/installation.h"
@@ -33,18 +34,15 @@ namespace {
 // The 40 codes of the handed-in paper as stored where the paper came from; the file's last
 // line when it is shorter, "" when it cannot be read.
 std::string PaperCodes() {
-  std::string path;
-  long wanted = 0;
-  if (desktop::KindRowOf(desktop::plan().kind()).exam == desktop::ExamPaper::kRandom) {
-    path = RandomPaperListFile();
-    wanted = desktop::plan().listIndex() - 19;
-  } else {
-    path = installation().dataPath() + "288891.mxy";
-    wanted = desktop::plan().slotOffset() + 3;
-  }
+  const desktop::SessionPlan& plan = desktop::plan();
+  // A fixed paper's number is its own slot, a random paper's the list index.
+  const bool random = desktop::KindRowOf(plan.kind()).exam == desktop::ExamPaper::kRandom;
+  const desktop::PaperCodesLine codes = desktop::CodesLineOf(random ? plan.listIndex() : plan.slotOffset());
+  const std::string path = codes.file == desktop::PaperCodesFile::kRandomPaperList ? RandomPaperListFile()
+                                                                                   : installation().dataPath() + "288891.mxy";
   platform::LineReader reader(path);
   std::string line, last;
-  for (long n = 1; n <= wanted && reader.Next(line); ++n) last = line;
+  for (long n = 1; n <= codes.line && reader.Next(line); ++n) last = line;
   return last;
 }
 
@@ -149,9 +147,9 @@ void FrmChengji::ScorePaper() {
   else
     Label1.SetCaption("第" + std::to_string(plan.slotOffset() + 1) + "套得分：" + score + "分");
 
-  if (plan.listIndex() >= 0 && plan.listIndex() < kPaperRecords) {
+  if (desktop::kAllPapers.Holds(plan.listIndex())) {
     std::vector<std::string> table = ReadPaperHistory();
-    const size_t p = 3 * static_cast<size_t>(plan.listIndex());
+    const size_t p = static_cast<size_t>(desktop::HistoryLineOf(plan.listIndex()));
     table[p] = plan.examStartTime();
     if (plan.examStartTime() != "-1") {
       if (2.5 * completed > platform::Val(table[p + 1])) table[p + 1] = score;

@@ -43,9 +43,11 @@ using UnitCache = std::map<int, UnitLines>;
 const UnitLines& ReadUnit(UnitCache& cache, int u) {
   auto [it, added] = cache.try_emplace(u);
   if (added) {
-    it->second.index = platform::ReadTextLines(installation().dataPath() + "2888" + platform::Str(70 + u) + ".mxy").value_or(
+    // The unit's own installed files, those of its whole-unit practice.
+    const int slot = desktop::kUnitSlots + u;
+    it->second.index = platform::ReadTextLines(installation().dataPath() + "2888" + platform::Str(slot + desktop::kIndexSlotDistance) + ".mxy").value_or(
         std::vector<std::string>{});
-    it->second.steps = platform::ReadTextLines(installation().dataPath() + "2888" + platform::Str(20 + u) + ".mxy").value_or(
+    it->second.steps = platform::ReadTextLines(installation().dataPath() + "2888" + platform::Str(slot) + ".mxy").value_or(
         std::vector<std::string>{});
   }
   return it->second;
