@@ -20,8 +20,8 @@ const char* const kTopicTitles[] = {"软件介绍", "备考指南", "考试大�
 void FrmFengmian::LayOutHelp() {
   PicHelpLeft.Move(PicUnitLeft.Left(), PicUnitLeft.Top());
   PicHelpLeft.SetPicture(PicUnitLeft.Picture());
-  for (int i = 32; i <= 36; ++i)
-    ClickBotn[i].Move(ScaleX(15), ScaleY(15 + (i - 32) * 750), ScaleX(2700), ScaleY(750));
+  for (int i = button::kHelpTopics.first; i <= button::kHelpTopics.last; ++i)
+    ClickBotn[i].Move(ScaleX(15), ScaleY(15 + (i - button::kHelpTopics.first) * 750), ScaleX(2700), ScaleY(750));
   WebHelpCON.Move(ScaleX(2880), ScaleY(870), ScaleX(9090), ScaleY(5880));
   LlbHelpCAP.SetCaption("");
   LlbHelpCAP.SetBackStyle(forms::Background::kTransparent);
@@ -34,9 +34,10 @@ void FrmFengmian::LayOutHelp() {
 }
 
 void FrmFengmian::ShowHelpTopic(int index) {
-  for (int i = 32; i <= 36; ++i) ClickBotn[i].SetEnabled(true);
-  const std::string page = frame::installation().dataPath() + "l3818" + std::to_string(index - 32) + ".mxy";
-  LlbHelpCAP.SetCaption(kTopicTitles[index - 32]);
+  for (int i = button::kHelpTopics.first; i <= button::kHelpTopics.last; ++i) ClickBotn[i].SetEnabled(true);
+  const int topic = index - button::kHelpTopics.first;
+  const std::string page = frame::installation().dataPath() + "l3818" + std::to_string(topic) + ".mxy";
+  LlbHelpCAP.SetCaption(kTopicTitles[topic]);
   ClickBotn[index].SetEnabled(false);
   // A missing page shows an empty page.
   TryReport(kClickTag, [&] { WebHelpCON.Navigate(page); });

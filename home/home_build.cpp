@@ -6,6 +6,7 @@
 #include "frame/settings.h"
 #include "frame/start_window.h"
 #include "home/bank_layout.h"
+#include "home/home_buttons.h"
 #include "home/home_screen.h"
 #include "home/head_lines.h"
 #include "platform/failure.h"
@@ -56,12 +57,12 @@ void FrmFengmian::BuildHomeScreen() {
   LayOutButtons();
   NormaliseUnitProgress();
   LayOutUnitPanel();
-  ClickBotn_Click(49);
+  ClickBotn_Click(button::kAllUnits);
   LayOutPaperPanel();
-  ClickBotn_Click(28);
+  ClickBotn_Click(button::kSprintView);
   LayOutRecordPanels();
   LayOutHelp();
-  ClickBotn_Click(32);
+  ClickBotn_Click(button::kHelpTopics.first);
 }
 
 }  // namespace xpexam::home

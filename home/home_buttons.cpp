@@ -65,26 +65,28 @@ void FrmFengmian::LayOutButtons() {
     const int left = bottom_left[k++];
     ClickBotn[i].Move(ScaleX(left), ScaleY(7320), ScaleX(540), ScaleY(825));
   }
-  for (int i = 15; i <= 19; ++i)
-    ClickBotn[i].Move(ScaleX(225 + 1305 * (i - 15)), ScaleY(435), ScaleX(1230), ScaleY(1200));
+  for (int i = button::kHomeTab; i <= button::kTabBar.last; ++i)
+    ClickBotn[i].Move(ScaleX(225 + 1305 * (i - button::kHomeTab)), ScaleY(435), ScaleX(1230), ScaleY(1200));
 
   struct Place { int index, left, top, width, height; };
-  for (const Place& p : {Place{20, 9000, 5880, 1800, 600}, Place{21, 9750, 5850, 1800, 600},
-                         Place{22, 8880, 2310, 1800, 600}, Place{23, 6240, 3300, 1200, 375},
-                         Place{24, 8880, 2310, 1800, 600}, Place{25, 6240, 3300, 1200, 375}})
+  using namespace button;
+  for (const Place& p : {Place{kStartUnitPractice, 9000, 5880, 1800, 600}, Place{kNewRandomPaper, 9750, 5850, 1800, 600},
+                         Place{kBookmarkPractice, 8880, 2310, 1800, 600}, Place{kBookmarkClear, 6240, 3300, 1200, 375},
+                         Place{kWrongPractice, 8880, 2310, 1800, 600}, Place{kWrongClear, 6240, 3300, 1200, 375}})
     ClickBotn[p.index].Move(ScaleX(p.left), ScaleY(p.top), ScaleX(p.width), ScaleY(p.height));
   for (int i : {0, 1, 44, 45, 46}) ClickBotn[i].SetVisible(false);
 }
 
 void FrmFengmian::ShowTab(int index) {
-  const int tab = index <= 7 ? index + 12 : index;  // the tab bar's button of the tab
+  // The tab bar's button of the tab.
+  const int tab = button::kHomeTiles.Holds(index) ? button::kUnitsTab + index - button::kHomeTiles.first : index;
   forms::PictureBox* panels[] = {&PicTiKu, &PicKaCH, &PicBiaoZhi, &PicCuoTi};
   PicTOP.SetVisible(true);
   panels[tab - button::kUnitsTab]->SetVisible(true);
   for (int k = 0; k < 4; ++k)
     if (k != tab - button::kUnitsTab) panels[k]->SetVisible(false);
   PicHelp.SetVisible(false);
-  for (int i = 15; i <= 19; ++i) ClickBotn[i].SetEnabled(true);
+  for (int i = button::kHomeTab; i <= button::kTabBar.last; ++i) ClickBotn[i].SetEnabled(true);
   ClickBotn[tab].SetEnabled(false);
   if (tab == button::kPapersTab) ChoosePaperView();
   if (tab == button::kUnitsTab) {
@@ -97,7 +99,7 @@ void FrmFengmian::ShowTab(int index) {
       }
     });
     if (u > frame::installation().unitCount() - 1) u = frame::installation().unitCount() - 1;
-    ClickBotn_Click(50 + u);
+    ClickBotn_Click(button::kUnits.first + u);
   }
   PicAd.SetVisible(true);
 }
@@ -105,7 +107,7 @@ void FrmFengmian::ShowTab(int index) {
 void FrmFengmian::ShowHomeView() {
   for (forms::PictureBox* p : {&PicTOP, &PicTiKu, &PicKaCH, &PicBiaoZhi, &PicCuoTi, &PicHelp})
     p->SetVisible(false);
-  for (int i = 15; i <= 19; ++i) ClickBotn[i].SetEnabled(true);
+  for (int i = button::kHomeTab; i <= button::kTabBar.last; ++i) ClickBotn[i].SetEnabled(true);
   PicAd.SetVisible(false);
 }
 
@@ -154,8 +156,8 @@ void FrmFengmian::ClickBotn_Click(int index) {
     ChooseFilter(index);
   } else if (kUnitPages.Holds(index)) {
     const int k = index - kUnitPages.first;
-    mCurUnit = 10 * k;
-    ClickBotn_Click(kUnits.first + 10 * k);
+    mCurUnit = kUnitsOnAPage * k;
+    ClickBotn_Click(kUnits.first + kUnitsOnAPage * k);
     ShowUnitPage(k + 1);
   } else if (index == kAllUnits) {
     mCurUnit = -1;

@@ -60,13 +60,13 @@ bool Message(const std::string& title, const char* icon, const std::string& text
 }  // namespace
 
 FrmFengmian::RecordPanel FrmFengmian::Panel(int index) {
-  if (index == 22 || index == 23 || index == 40 || index == 41)
-    return {ImgBiaoZhiBack, LblBiaoZhiWei, LblBiaoZhiYI, mBookmarkFilter, 40, "l20057", session::BookmarkListFile(), session::BookmarkFlagFile(), true};
-  return {ImgCuoTiBack, LblCuoTiWei, LblCuoTiYI, mWrongFilter, 42, "l20058", session::WrongListFile(), session::WrongFlagFile(), false};
+  if (index == button::kBookmarkPractice || index == button::kBookmarkClear || button::kBookmarkFilters.Holds(index))
+    return {ImgBiaoZhiBack, LblBiaoZhiWei, LblBiaoZhiYI, mBookmarkFilter, button::kBookmarkFilters.first, "l20057", session::BookmarkListFile(), session::BookmarkFlagFile(), true};
+  return {ImgCuoTiBack, LblCuoTiWei, LblCuoTiYI, mWrongFilter, button::kWrongFilters.first, "l20058", session::WrongListFile(), session::WrongFlagFile(), false};
 }
 
 void FrmFengmian::LayOutRecordPanels() {
-  for (int index : {40, 42}) {
+  for (int index : {button::kBookmarkFilters.first, button::kWrongFilters.first}) {
     RecordPanel p = Panel(index);
     p.back.Move(0, 0);
     if (auto picture = DataPictureOrNone(p.background, kBuildTag)) p.back.SetPicture(picture);

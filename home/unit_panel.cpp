@@ -55,33 +55,33 @@ void FrmFengmian::LayOutUnitPanel() {
   // height is unscaled before the picture and the picture's after it, on a rebuild.
   PicUnitLeft.Move(0, PicTiKu.Height() - ScaleY(6870) - ScaleY(30));
   if (auto picture = DataPictureOrNone("l20054", kBuildTag)) PicUnitLeft.SetPicture(picture);
-  for (int i = 50; i <= 69; ++i) {
-    const int u = i - 50;
+  for (int i = button::kUnits.first; i <= button::kUnits.last; ++i) {
+    const int u = i - button::kUnits.first;
     frame::PictureButton& button = ClickBotn[i];
-    button.Move(ScaleX(15), ScaleY(870 + 525 * (u % 10)), ScaleX(2700), ScaleY(525));
+    button.Move(ScaleX(15), ScaleY(870 + 525 * (u % button::kUnitsOnAPage)), ScaleX(2700), ScaleY(525));
     button.SetFontSize(ScaleX(9));
     button.SetForeColor(0);
     button.SetCaption(UnitButtonCaption(u, frame::installation().unitTable(u, 1)));
     if (auto picture = DataPictureOrNone("l20045", kBuildTag)) button.SetPicture(picture);
-    if (i >= 60) button.SetVisible(false);
+    if (u >= button::kUnitsOnAPage) button.SetVisible(false);
   }
-  ClickBotn[49].Move(ScaleX(15), 0, ScaleX(2700), ScaleY(870));
-  if (auto picture = DataPictureOrNone("l20044", kBuildTag)) ClickBotn[49].SetPicture(picture);
+  ClickBotn[button::kAllUnits].Move(ScaleX(15), 0, ScaleX(2700), ScaleY(870));
+  if (auto picture = DataPictureOrNone("l20044", kBuildTag)) ClickBotn[button::kAllUnits].SetPicture(picture);
   mCurUnit = -1;
-  ClickBotn[47].Move(ScaleX(150), ScaleY(6270), ScaleX(1185), ScaleY(555));
-  ClickBotn[47].SetCaption("1-10单元");
-  if (auto picture = DataPictureOrNone("l20086", kBuildTag)) ClickBotn[47].SetPicture(picture);
-  ClickBotn[48].Move(ScaleX(1365), ScaleY(6270), ScaleX(1185), ScaleY(555));
-  ClickBotn[48].SetCaption("11-" + std::to_string(frame::installation().unitCount()) + "单元");
-  if (auto picture = DataPictureOrNone("l20046", kBuildTag)) ClickBotn[48].SetPicture(picture);
-  for (int i : {47, 48}) {
+  ClickBotn[button::kFirstUnitPage].Move(ScaleX(150), ScaleY(6270), ScaleX(1185), ScaleY(555));
+  ClickBotn[button::kFirstUnitPage].SetCaption("1-10单元");
+  if (auto picture = DataPictureOrNone("l20086", kBuildTag)) ClickBotn[button::kFirstUnitPage].SetPicture(picture);
+  ClickBotn[button::kSecondUnitPage].Move(ScaleX(1365), ScaleY(6270), ScaleX(1185), ScaleY(555));
+  ClickBotn[button::kSecondUnitPage].SetCaption("11-" + std::to_string(frame::installation().unitCount()) + "单元");
+  if (auto picture = DataPictureOrNone("l20046", kBuildTag)) ClickBotn[button::kSecondUnitPage].SetPicture(picture);
+  for (int i = button::kUnitPages.first; i <= button::kUnitPages.last; ++i) {
     ClickBotn[i].SetForeColor(0xFFFFFF);
     ClickBotn[i].SetFontSize(ScaleX(9));
   }
   if (frame::installation().unitCount() <= 10) {
-    ClickBotn[48].SetEnabled(false);
-    ClickBotn[48].SetCaption("");
-    ClickBotn[47].SetCaption("1-" + std::to_string(frame::installation().unitCount()) + "单元");
+    ClickBotn[button::kSecondUnitPage].SetEnabled(false);
+    ClickBotn[button::kSecondUnitPage].SetCaption("");
+    ClickBotn[button::kFirstUnitPage].SetCaption("1-" + std::to_string(frame::installation().unitCount()) + "单元");
   }
   ImgUnitGezi.Move(ScaleX(2730), ScaleY(1680));
   if (auto picture = DataPictureOrNone("l20055", kBuildTag)) ImgUnitGezi.SetPicture(picture);
@@ -89,8 +89,8 @@ void FrmFengmian::LayOutUnitPanel() {
   ImgUnitC.Move(ImgUnitD.Left() + ScaleX(1500), ImgUnitC.Top(), ScaleX(900));
   mUnitFilter = 0;
   for (int k = 0; k <= 2; ++k)
-    ClickBotn[37 + k].Move(ScaleX(4485 + 1500 * k), ScaleY(5700), ScaleX(900), ScaleY(375));
-  if (auto picture = DataPictureOrNone("l20087", kBuildTag)) ClickBotn[37].SetPicture(picture);
+    ClickBotn[button::kUnitFilters.first + k].Move(ScaleX(4485 + 1500 * k), ScaleY(5700), ScaleX(900), ScaleY(375));
+  if (auto picture = DataPictureOrNone("l20087", kBuildTag)) ClickBotn[button::kUnitFilters.first].SetPicture(picture);
   imgPicIII.Move(ScaleX(3150), ScaleY(420));
   if (auto picture = DataPictureOrNone("l20064", kBuildTag)) imgPicIII.SetPicture(picture);
   LblUnitDQCAP[1].SetFontSize(ScaleX(12));
@@ -137,15 +137,17 @@ void FrmFengmian::ShowUnitProgress(int unit) {
 }
 
 void FrmFengmian::ShowUnitPage(int page) {
-  if (auto picture = DataPictureOrNone(page == 1 ? "l20086" : "l20046", kClickTag)) ClickBotn[47].SetPicture(picture);
-  if (auto picture = DataPictureOrNone(page == 2 ? "l20086" : "l20046", kClickTag)) ClickBotn[48].SetPicture(picture);
-  for (int i = 50; i <= 69; ++i) ClickBotn[i].SetVisible((i < 60) == (page == 1));
-  for (int i = 50 + frame::installation().unitCount(); i <= 69; ++i) TryReport(kClickTag, [&] { ClickBotn[i].SetVisible(false); });
+  if (auto picture = DataPictureOrNone(page == 1 ? "l20086" : "l20046", kClickTag)) ClickBotn[button::kFirstUnitPage].SetPicture(picture);
+  if (auto picture = DataPictureOrNone(page == 2 ? "l20086" : "l20046", kClickTag)) ClickBotn[button::kSecondUnitPage].SetPicture(picture);
+  const int second_page = button::kUnits.first + button::kUnitsOnAPage;
+  for (int i = button::kUnits.first; i <= button::kUnits.last; ++i) ClickBotn[i].SetVisible((i < second_page) == (page == 1));
+  for (int i = button::kUnits.first + frame::installation().unitCount(); i <= button::kUnits.last; ++i)
+    TryReport(kClickTag, [&] { ClickBotn[i].SetVisible(false); });
 }
 
 void FrmFengmian::ChooseUnit(int index) {
   mCurUnit = index - button::kUnits.first;
-  ShowUnitPage(index < button::kUnits.first + 10 ? 1 : 2);
+  ShowUnitPage(index < button::kUnits.first + button::kUnitsOnAPage ? 1 : 2);
   ShowUnitProgress(mCurUnit);
   for (int i = button::kAllUnits; i <= button::kUnits.last; ++i) ClickBotn[i].SetEnabled(true);
   ClickBotn[index].SetEnabled(false);
