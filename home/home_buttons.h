@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "desktop/papers.h"
 #include "desktop/session_kind.h"
 #include "platform/strings.h"
 
@@ -77,6 +78,8 @@ inline constexpr int kNewRandomView = 30;  // the page that draws a new random p
 inline constexpr int kRandomView = 31;     // the random paper list
 inline constexpr Range kPaperViews{kSprintView, kRandomView};
 inline constexpr Range kPapers{70, 99};  // paper row index - 70
+static_assert(kPapers.last - kPapers.first == desktop::kAllPapers.last - desktop::kAllPapers.first,
+              "a start button for every paper");
 
 // The bookmark and wrong-answer panels.
 inline constexpr int kBookmarkPractice = 22;

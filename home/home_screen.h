@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/papers.h"
 #include "forms/control_array.h"
 #include "forms/form.h"
 #include "forms/image.h"
@@ -15,6 +16,7 @@
 #include "forms/web_browser.h"
 #include "home/image_buttons.h"
 #include "platform/shell.h"
+#include "session/record_files.h"
 
 namespace xpexam::home {
 
@@ -51,17 +53,18 @@ struct FrmFengmianControls {
   forms::Image ImgUnitD{PicTiKu, "ImgUnitD"};
   forms::Image ImgUnitC{PicTiKu, "ImgUnitC"};
   forms::ControlArray<forms::Label> LblUnitDQCAP{PicTiKu, "LblUnitDQCAP", 0, 4};
-  // The paper panel: one row per paper 0 to 29, the random-paper page and its empty note.
+  // The paper panel: one row per paper, the random-paper page and its empty note.
+  static constexpr desktop::PaperRange kPaperRows = desktop::kAllPapers;
   forms::Image PicKaCHLeft{PicKaCH, "PicKaCHLeft"};
   forms::Image ImgSuiJi{PicKaCH, "ImgSuiJi"};
-  forms::ControlArray<forms::Image> ImgShiJuan{PicKaCH, "ImgShiJuan", 0, 29};
-  forms::ControlArray<forms::Label> LblShiJuanBiao{PicKaCH, "LblShiJuanBiao", 0, 29};
-  forms::ControlArray<forms::Label> LblShiJuanTime{PicKaCH, "LblShiJuanTime", 0, 29};
-  forms::ControlArray<forms::Label> LblShiJuanSSSS{PicKaCH, "LblShiJuanSSSS", 0, 29};
-  forms::ControlArray<forms::Label> LblShiJuanScore{PicKaCH, "LblShiJuanScore", 0, 29};
-  forms::ControlArray<forms::Label> LblShiJuanCCC{PicKaCH, "LblShiJuanCCC", 0, 29};
-  forms::ControlArray<forms::Label> LblShiJuanCuoTi{PicKaCH, "LblShiJuanCuoTi", 0, 29};
-  forms::ControlArray<forms::Label> LblShiJuanDel{PicKaCH, "LblShiJuanDel", 0, 29};
+  forms::ControlArray<forms::Image> ImgShiJuan{PicKaCH, "ImgShiJuan", kPaperRows.first, kPaperRows.last};
+  forms::ControlArray<forms::Label> LblShiJuanBiao{PicKaCH, "LblShiJuanBiao", kPaperRows.first, kPaperRows.last};
+  forms::ControlArray<forms::Label> LblShiJuanTime{PicKaCH, "LblShiJuanTime", kPaperRows.first, kPaperRows.last};
+  forms::ControlArray<forms::Label> LblShiJuanSSSS{PicKaCH, "LblShiJuanSSSS", kPaperRows.first, kPaperRows.last};
+  forms::ControlArray<forms::Label> LblShiJuanScore{PicKaCH, "LblShiJuanScore", kPaperRows.first, kPaperRows.last};
+  forms::ControlArray<forms::Label> LblShiJuanCCC{PicKaCH, "LblShiJuanCCC", kPaperRows.first, kPaperRows.last};
+  forms::ControlArray<forms::Label> LblShiJuanCuoTi{PicKaCH, "LblShiJuanCuoTi", kPaperRows.first, kPaperRows.last};
+  forms::ControlArray<forms::Label> LblShiJuanDel{PicKaCH, "LblShiJuanDel", kPaperRows.first, kPaperRows.last};
   forms::Label LblNoHis{PicKaCH, "LblNoHis"};
   // The bookmark and wrong-answer panels: background and counters not reviewed / reviewed.
   forms::Image ImgBiaoZhiBack{PicBiaoZhi, "ImgBiaoZhiBack"};
@@ -169,7 +172,7 @@ class FrmFengmian : public forms::FormOf<FrmFengmian>, private FrmFengmianContro
   int mUnitFilter = 0;
   int mLastSprintPaper = 7;
   int mRandomPaperCount = 0;
-  std::vector<std::string> mPaperHistory = std::vector<std::string>(100);
+  std::vector<std::string> mPaperHistory = std::vector<std::string>(session::kHistoryTableLines);
   int16_t mBookmarkFilter = 1;
   int16_t mWrongFilter = 1;
 };

@@ -90,9 +90,9 @@ void FrmFengmian::LayOutPaperPanel() {
     LblShiJuanDel[i].SetCaption(desktop::IsRandomPaper(i) ? "删除试卷" : "");
     ImgShiJuan[i].SetTop(ScaleY(120 + (place / 2) * 1350));
   }
-  for (int e = 0; e < 100; ++e) mPaperHistory[e] = e % 3 == 0 ? "您还未考试！" : e % 3 == 1 ? "0" : "E";
+  for (int e = 0; e < session::kHistoryTableLines; ++e) mPaperHistory[e] = e % 3 == 0 ? "您还未考试！" : e % 3 == 1 ? "0" : "E";
   TryReport(kBuildTag, [&] {
-    const std::vector<std::string> lines = HeadLines(session::PaperHistoryFile(), 100);
+    const std::vector<std::string> lines = HeadLines(session::PaperHistoryFile(), session::kHistoryTableLines);
     for (size_t e = 0; e < lines.size(); ++e) mPaperHistory[e] = lines[e];
   });
   for (int i = desktop::kAllPapers.first; i <= desktop::kAllPapers.last; ++i) {
@@ -246,7 +246,7 @@ void FrmFengmian::RecordNewRandomPaper(const std::string& list) {
   });
   TryReport(kClickTag, [&] {
     if (!platform::FileExists(session::PaperHistoryFile())) return;
-    const std::vector<std::string> lines = HeadLines(session::PaperHistoryFile(), 100);
+    const std::vector<std::string> lines = HeadLines(session::PaperHistoryFile(), session::kHistoryTableLines);
     for (size_t e = 0; e < lines.size(); ++e) mPaperHistory[e] = lines[e];
   });
   std::vector<std::string> history(mPaperHistory.begin(), mPaperHistory.begin() + desktop::kFixedHistoryLines);

@@ -76,6 +76,7 @@ void RemoveFromList(const std::string& list_file, const std::string& flag_file,
 // --- Paper history ---
 inline constexpr int kHistoryTableLines = 100;
 inline constexpr std::string_view kNeverSat = "您还未考试！";
+static_assert(desktop::kHistoryLines <= kHistoryTableLines, "the table holds every paper's record");
 // A table of 100 lines: defaults ("您还未考试！", "0", "E" per record) overwritten by the file's
 // lines from the top. Record p is lines 3p+1..3p+3, i.e. table[3p], table[3p+1], table[3p+2].
 std::vector<std::string> ReadPaperHistory();
