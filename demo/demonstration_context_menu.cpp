@@ -1,6 +1,6 @@
 // The drawn context menu of a right-click step (RightKeyMenu, ClearContextMenus), its submenu (DrawContextSubmenu)
 // and the pointer's travel to the item (TimerRM) and the sub-item (TimerRS). The menus are read
-// from the desktop's popup menu file with the desktop's block arithmetic.
+// from the desktop's popup menu file with the desktop's block arithmetic and line reader.
 #include <string>
 #include <vector>
 
@@ -27,22 +27,6 @@ desktop::PopupBlock ReadBlock(int16_t step_code, int menu) {
   const int type = step_code / 1000 == 3 ? 1 : 2;
   auto block = desktop::ReadPopupBlock(frame::installation().appPath() + "\\" + desktop::kPopupMenuFileName, type, menu);
   return block ? *block : desktop::PopupBlock{};
-}
-
-// Pieces of a line split at "|", at most ten; a line without "|" is one piece.
-std::vector<std::string> Pieces(const std::string& line) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  while (out.size() < 10) {
-    const size_t bar = line.find('|', from);
-    if (bar == std::string::npos) {
-      out.push_back(line.substr(from));
-      break;
-    }
-    out.push_back(line.substr(from, bar - from));
-    from = bar + 1;
-  }
-  return out;
 }
 
 int GroupDigit(const std::string& code) {
@@ -92,28 +76,30 @@ void FrmYanShi::RightKeyMenu() {
   int separators = 0;
   mPopupMenuNo = static_cast<int16_t>(mStepCode / 100 % 10);
   const desktop::PopupBlock block = ReadBlock(mStepCode, mPopupMenuNo);
-  struct Group {
-    int digit;
-    size_t line;  // 1-based block line
-    forms::ControlArray<forms::Label>* plain;
+  auto plain_labels = [&](int digit) -> forms::ControlArray<forms::Label>& {
+    switch (digit) {
+      case 2: return LRM2;
+      case 4: return LRM4;
+      case 6: return LRM6;
+      default: return LRM9;  // the plain groups are 2, 4, 6 and 9
+    }
   };
-  const Group groups[] = {{1, 2, nullptr}, {2, 4, &LRM2}, {3, 5, nullptr}, {4, 7, &LRM4}, {5, 8, nullptr},
-                          {6, 10, &LRM6},  {7, 11, nullptr}, {8, 13, nullptr}, {9, 15, &LRM9}};
-  for (const Group& g : groups) {
-    const std::string& line = block[g.line - 1];
-    if (line == "0") continue;
-    if (!g.plain) {
-      LRMJL[g.digit].SetCaption(line);
-      LRMJL[g.digit].Move(left + 300, row_top);
-      LRMJL[g.digit].SetVisible(true);
-      ImgJLSanjiao[g.digit].SetTop(row_top + 30);
-      ImgJLSanjiao[g.digit].SetVisible(true);
+  for (const desktop::PopupEntryLines& e : desktop::kPopupEntries) {
+    const std::string& line = block[static_cast<size_t>((e.cascade() ? e.caption_line : e.items_line) - 1)];
+    if (desktop::PopupLineAbsent(line)) continue;
+    if (e.cascade()) {
+      LRMJL[e.group_digit].SetCaption(line);
+      LRMJL[e.group_digit].Move(left + 300, row_top);
+      LRMJL[e.group_digit].SetVisible(true);
+      ImgJLSanjiao[e.group_digit].SetTop(row_top + 30);
+      ImgJLSanjiao[e.group_digit].SetVisible(true);
       row_top = static_cast<int16_t>(row_top + 270);
       continue;
     }
-    const std::vector<std::string> items = Pieces(line);
+    forms::ControlArray<forms::Label>& labels = plain_labels(e.group_digit);
+    const std::vector<desktop::PopupItem> items = desktop::PopupLineItems(line);
     for (size_t k = 0; k < items.size(); ++k) {
-      if (items[k] == "-") {
+      if (items[k].IsSeparator()) {
         Try([&] {
           forms::Line& sep = LRFGX[separators];
           sep.SetEnds(left + 60, row_top, sep.X2(), row_top);
@@ -124,8 +110,8 @@ void FrmYanShi::RightKeyMenu() {
         continue;
       }
       Try([&] {
-        forms::Label& label = (*g.plain)[static_cast<int>(k)];
-        label.SetCaption(items[k]);
+        forms::Label& label = labels[static_cast<int>(k)];
+        label.SetCaption(items[k].caption);
         label.Move(left + 300, row_top);
         label.SetVisible(true);
         if (label.Width() > widest) widest = CInt(label.Width());
@@ -194,21 +180,15 @@ void FrmYanShi::DrawContextSubmenu() {
   const desktop::PopupBlock block = ReadBlock(mStepCode, mPopupMenuNo);
   int16_t y = 0;
   Try([&] { y = CInt(LRightSub.Top() + 135); });
-  std::string line;
-  switch (g) {
-    case 1: line = block[2]; break;
-    case 3: line = block[5]; break;
-    case 5: line = block[8]; break;
-    case 7: line = block[11]; break;
-    case 8: line = block[13]; break;
-    default: break;
-  }
+  std::string line;  // a code naming no cascade shows one empty item
+  for (const desktop::PopupEntryLines& e : desktop::kPopupEntries)
+    if (e.group_digit == g && e.cascade()) line = block[static_cast<size_t>(e.items_line - 1)];
   int16_t widest = 0;
   int separators = 0;
   const double sub_left = LRightSub.Left();
-  const std::vector<std::string> pieces = Pieces(line);
-  for (size_t k = 0; k < pieces.size(); ++k) {
-    if (pieces[k] == "-") {
+  const std::vector<desktop::PopupItem> items = desktop::PopupLineItems(line);
+  for (size_t k = 0; k < items.size(); ++k) {
+    if (items[k].IsSeparator()) {
       Try([&] {
         forms::Line& sep = LRSFgx[separators];
         sep.SetEnds(sub_left + 60, y, sep.X2(), y);
@@ -221,7 +201,7 @@ void FrmYanShi::DrawContextSubmenu() {
     Try([&] {
       forms::Label& label = LRS[static_cast<int>(k)];
       label.SetVisible(true);
-      label.SetCaption(pieces[k]);
+      label.SetCaption(items[k].caption);
       label.Move(sub_left + 300, y);
       if (label.Width() > widest) widest = CInt(label.Width());
     });

@@ -6,20 +6,6 @@
 
 namespace xpexam::desktop {
 
-namespace {
-
-// Block lines (1-based) of the entries of the popup, in their fixed order.
-struct EntryLines {
-  int group_digit;
-  int caption_line;  // 0 for a plain group
-  int items_line;
-};
-constexpr EntryLines kEntries[] = {
-    {1, 2, 3}, {2, 0, 4}, {3, 5, 6}, {4, 0, 7}, {5, 8, 9}, {6, 0, 10}, {7, 11, 12}, {8, 13, 14}, {9, 0, 15},
-};
-
-}  // namespace
-
 int PopupType(int step_code) {
   switch (step_code / 1000) {
     case 3: return 1;
@@ -31,10 +17,15 @@ int PopupType(int step_code) {
 
 int32_t PopupBlockStart(int popup_type, int menu) { return (menu - 1) * 15 + popup_type * 135 - 135; }
 
-std::vector<std::string> PopupPieces(std::string_view line) {
+bool PopupLineAbsent(std::string_view line) { return line == "0"; }
+
+std::vector<PopupItem> PopupLineItems(std::string_view line) {
   std::vector<std::string> pieces = platform::Split(line, "|");
   if (pieces.size() > kPopupMaxItems) pieces.resize(kPopupMaxItems);
-  return pieces;
+  std::vector<PopupItem> items;
+  items.reserve(pieces.size());
+  for (auto& caption : pieces) items.push_back({std::move(caption), false});
+  return items;
 }
 
 std::optional<PopupBlock> ReadPopupBlock(const std::string& path, int popup_type, int menu) {
@@ -51,19 +42,18 @@ std::optional<PopupBlock> ReadPopupBlock(const std::string& path, int popup_type
 
 PopupMenu BuildPopupMenu(const PopupBlock& block, int step_code, int menu) {
   PopupMenu popup;
-  for (const auto& e : kEntries) {
-    PopupGroup group{e.group_digit, e.caption_line != 0, {}, {}};
+  for (const auto& e : kPopupEntries) {
+    PopupGroup group{e.group_digit, e.cascade(), {}, {}};
     if (group.cascade) {
       group.caption = block[static_cast<size_t>(e.caption_line - 1)];
-      if (group.caption == "0") continue;
-    } else if (block[static_cast<size_t>(e.items_line - 1)] == "0") {
+      if (PopupLineAbsent(group.caption)) continue;
+    } else if (PopupLineAbsent(block[static_cast<size_t>(e.items_line - 1)])) {
       continue;
     }
-    int index = 0;
-    for (auto& caption : PopupPieces(block[static_cast<size_t>(e.items_line - 1)])) {
-      bool expected = caption != "-" && PopupItemMatches(step_code, menu, e.group_digit, index);
-      group.items.push_back({std::move(caption), expected});
-      ++index;
+    group.items = PopupLineItems(block[static_cast<size_t>(e.items_line - 1)]);
+    for (size_t index = 0; index < group.items.size(); ++index) {
+      PopupItem& item = group.items[index];
+      item.expected = !item.IsSeparator() && PopupItemMatches(step_code, menu, e.group_digit, static_cast<int>(index));
     }
     popup.groups.push_back(std::move(group));
   }

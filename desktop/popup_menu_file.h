@@ -31,13 +31,20 @@ int PopupType(int step_code);
 // lines after it (the block of type 1 and menu 2 is lines 16 to 30).
 int32_t PopupBlockStart(int popup_type, int menu);
 
-// The pieces of an items line, at most ten.
-std::vector<std::string> PopupPieces(std::string_view line);
+// The entries of a popup in their fixed order, with their block lines (counted from 1).
+struct PopupEntryLines {
+  int group_digit;
+  int caption_line;  // 0 for a plain group
+  int items_line;
+  constexpr bool cascade() const { return caption_line != 0; }
+};
+inline constexpr PopupEntryLines kPopupEntries[] = {
+    {1, 2, 3}, {2, 0, 4}, {3, 5, 6}, {4, 0, 7}, {5, 8, 9}, {6, 0, 10}, {7, 11, 12}, {8, 13, 14}, {9, 0, 15},
+};
 
-// The 15 lines of a block, decoded; lines past the end of the file are empty. nullopt when
-// the file cannot be read. The file is read afresh at every call.
-using PopupBlock = std::array<std::string, kPopupBlockLines>;
-std::optional<PopupBlock> ReadPopupBlock(const std::string& path, int popup_type, int menu);
+// A cascade's caption line or a plain group's items line that is exactly "0": the entry is
+// absent. A cascade's items line is never read as absent.
+bool PopupLineAbsent(std::string_view line);
 
 struct PopupItem {
   std::string caption;
@@ -45,6 +52,17 @@ struct PopupItem {
   bool IsSeparator() const { return caption == "-"; }
   friend bool operator==(const PopupItem&, const PopupItem&) = default;
 };
+
+// The items of an items line, none marked expected: the captions between the "|", at most ten
+// (the rest are dropped). A line without "|" is one item, an empty line one empty item, and a
+// "|" at the end adds an empty item. The desktop's popup and the demonstration's drawn menu
+// both read their lines here.
+std::vector<PopupItem> PopupLineItems(std::string_view line);
+
+// The 15 lines of a block, decoded; lines past the end of the file are empty. nullopt when
+// the file cannot be read. The file is read afresh at every call.
+using PopupBlock = std::array<std::string, kPopupBlockLines>;
+std::optional<PopupBlock> ReadPopupBlock(const std::string& path, int popup_type, int menu);
 
 // One entry of the popup, in the fixed order: a cascade shows its items in a submenu under
 // its caption, a plain group shows them directly in the popup. Absent entries are left out.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/backend.h"
+#include "forms/property_values.h"
 
 namespace xpexam::forms {
 
@@ -226,25 +227,29 @@ struct Shape {
   int hot_x = 0, hot_y = 0;
 };
 
-Shape ShapeOf(int shape) {
+Shape HandShape() { return {{{kHand, 0, 0}}, 5, 0}; }
+
+Shape ShapeOf(PointerStyle shape) {
   switch (shape) {
-    case 2: return {{{Cross(), 1, 1, 'o'}}, 10, 10};
-    case 3: return {{{kIBeam, 1, 1, 'o'}}, 4, 9};
-    case kHandPointer: return {{{kHand, 0, 0}}, 5, 0};
-    case 4: return {{{kIcon, 0, 0}}, 8, 8};
-    case 5:
-    case 15: return {{{SizeAll(), 1, 1, 'o'}}, 11, 11};
-    case 6: return {{{MirroredLeftRight(SizeNorthWestSouthEast()), 1, 1, 'o'}}, 8, 8};
-    case 7: return {{{SizeNorthSouth(), 1, 1, 'o'}}, 4, 10};
-    case 8: return {{{SizeNorthWestSouthEast(), 1, 1, 'o'}}, 8, 8};
-    case 9: return {{{Transposed(SizeNorthSouth()), 1, 1, 'o'}}, 10, 4};
-    case 10: return {{{UpArrow(), 1, 1, '#'}}, 5, 1};
-    case 11: return {{{kHourglass, 0, 0}}, 5, 9};
-    case 12: return {{{NoEntry(), 1, 1, 'o'}}, 10, 10};
-    case 13: return {{{kArrow, 0, 0}, {kSmallHourglass, 12, 9}}, 0, 0};
-    case 14: return {{{kArrow, 0, 0}, {kQuestion, 13, 2, 'o'}}, 0, 0};
-    default: return {{{kArrow, 0, 0}}, 0, 0};
+    case PointerStyle::kDefault:
+    case PointerStyle::kArrow:
+    case PointerStyle::kCustom: return {{{kArrow, 0, 0}}, 0, 0};  // a custom shape without its picture
+    case PointerStyle::kCross: return {{{Cross(), 1, 1, 'o'}}, 10, 10};
+    case PointerStyle::kIBeam: return {{{kIBeam, 1, 1, 'o'}}, 4, 9};
+    case PointerStyle::kIcon: return {{{kIcon, 0, 0}}, 8, 8};
+    case PointerStyle::kSize:
+    case PointerStyle::kSizeAll: return {{{SizeAll(), 1, 1, 'o'}}, 11, 11};
+    case PointerStyle::kSizeNeSw: return {{{MirroredLeftRight(SizeNorthWestSouthEast()), 1, 1, 'o'}}, 8, 8};
+    case PointerStyle::kSizeNS: return {{{SizeNorthSouth(), 1, 1, 'o'}}, 4, 10};
+    case PointerStyle::kSizeNwSe: return {{{SizeNorthWestSouthEast(), 1, 1, 'o'}}, 8, 8};
+    case PointerStyle::kSizeWE: return {{{Transposed(SizeNorthSouth()), 1, 1, 'o'}}, 10, 4};
+    case PointerStyle::kUpArrow: return {{{UpArrow(), 1, 1, '#'}}, 5, 1};
+    case PointerStyle::kHourglass: return {{{kHourglass, 0, 0}}, 5, 9};
+    case PointerStyle::kNoDrop: return {{{NoEntry(), 1, 1, 'o'}}, 10, 10};
+    case PointerStyle::kArrowHourglass: return {{{kArrow, 0, 0}, {kSmallHourglass, 12, 9}}, 0, 0};
+    case PointerStyle::kArrowQuestion: return {{{kArrow, 0, 0}, {kQuestion, 13, 2, 'o'}}, 0, 0};
   }
+  return {{{kArrow, 0, 0}}, 0, 0};  // not an enumerator: StandardPointer never passes one
 }
 
 PicturePtr Render(const Shape& s) {
@@ -290,13 +295,13 @@ PicturePtr Render(const Shape& s) {
 
 PicturePtr StandardPointer(int shape) {
   if (shape == kHandPointer) {
-    static const PicturePtr hand = Render(ShapeOf(kHandPointer));
+    static const PicturePtr hand = Render(HandShape());
     return hand;
   }
   static std::array<PicturePtr, 16> cache;
   if (shape < 1 || shape > 15) shape = 0;
   PicturePtr& p = cache[shape];
-  if (!p) p = Render(ShapeOf(shape));
+  if (!p) p = Render(ShapeOf(static_cast<PointerStyle>(shape)));
   return p;
 }
 

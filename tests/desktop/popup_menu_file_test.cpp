@@ -111,19 +111,61 @@ TEST(PopupMenuFile, CascadesPlainGroupsAndSeparators) {
   EXPECT_TRUE(Expected(*LoadPopupMenu(dir / "sMenu.sys", 3212, 2)).empty());
 }
 
-TEST(PopupMenuFile, Pieces) {
+// The one reader of a line, which the desktop's popup and the demonstration's drawn menu both
+// use: each line goes through the file (GBK) as both read it.
+TEST(PopupMenuFile, EachItemsLineReadsAsItsItems) {
   struct Case {
-    const char* line;
-    std::vector<std::string> pieces;
+    const char* name;
+    std::string line;
+    bool absent;
+    std::vector<std::string> captions;
   } cases[] = {
-      {"复制|剪切|粘贴", {"复制", "剪切", "粘贴"}},
-      {"复制|剪切|粘贴|", {"复制", "剪切", "粘贴", ""}},
-      {"0|1|2|3|4|5|6|7|8|9|10|11|12", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
-      {"0|1|2|3|4|5|6|7|8|9", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
-      {"", {""}},
-      {"-", {"-"}},
+      {"three items", "复制|剪切|粘贴", false, {"复制", "剪切", "粘贴"}},
+      {"a trailing bar adds an empty item", "复制|剪切|粘贴|", false, {"复制", "剪切", "粘贴", ""}},
+      {"a leading bar", "|粘贴", false, {"", "粘贴"}},
+      {"an empty piece between bars", "复制||粘贴", false, {"复制", "", "粘贴"}},
+      {"an empty line is one empty item", "", false, {""}},
+      {"a bar alone", "|", false, {"", ""}},
+      {"a separator alone", "-", false, {"-"}},
+      {"separators side by side", "-|-|", false, {"-", "-", ""}},
+      {"only an exact dash separates", " - |--|-x", false, {" - ", "--", "-x"}},
+      {"ten items", "0|1|2|3|4|5|6|7|8|9", false, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+      {"ten items and a bar", "0|1|2|3|4|5|6|7|8|9|", false, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+      {"past ten", "0|1|2|3|4|5|6|7|8|9|10|11|12", false, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+      {"ten bars", "||||||||||", false, {"", "", "", "", "", "", "", "", "", ""}},
+      // In GBK the second byte of 東 is a "|": the line is decoded before it is split.
+      {"GBK byte like a bar", "東西|位图图像", false, {"東西", "位图图像"}},
+      {"accelerators and dots", "新建(&W)|复制到(O)...", false, {"新建(&W)", "复制到(O)..."}},
+      {"absent", "0", true, {"0"}},
+      {"zero and a bar", "0|", false, {"0", ""}},
+      {"zero with a blank", " 0", false, {" 0"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(PopupPieces(c.line), c.pieces) << c.line;
+  TempDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(platform::WriteTextLines(dir / "sMenu.sys", {c.line}));
+    auto block = ReadPopupBlock(dir / "sMenu.sys", 1, 1);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(PopupLineAbsent((*block)[0]), c.absent);
+    std::vector<std::string> captions;
+    for (const PopupItem& item : PopupLineItems((*block)[0])) {
+      captions.push_back(item.caption);
+      EXPECT_FALSE(item.expected) << item.caption;
+    }
+    EXPECT_EQ(captions, c.captions);
+  }
+}
+
+// A cascade's caption line is its caption whole, bars and all; only its items line is split.
+TEST(PopupMenuFile, CascadeCaptionIsNotSplit) {
+  PopupBlock block;
+  block.fill("0");
+  block[1] = "发送到|(&N)";
+  block[2] = "a|b";
+  PopupMenu popup = BuildPopupMenu(block, 3111, 1);
+  ASSERT_EQ(popup.groups.size(), 1u);
+  EXPECT_EQ(popup.groups[0].caption, "发送到|(&N)");
+  EXPECT_EQ(popup.groups[0].items, (std::vector<PopupItem>{{"a", false}, {"b", true}}));
 }
 
 TEST(PopupMenuFile, ShortFileGivesEmptyBlockLines) {

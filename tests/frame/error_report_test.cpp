@@ -200,7 +200,7 @@ TEST_F(ErrorReport, AFloodOfReportsIsSentOnceEachAndCapped) {
   EXPECT_EQ(Received().size(), sent + 1);
 }
 
-TEST_F(ErrorReport, GetHtmlStrRepliesTrimmedDecodedOrTimedOut) {
+TEST_F(ErrorReport, TimedGetGivesTheTrimmedDecodedReplyOrTheTimeOutText) {
   struct Case {
     const char* path;
     int16_t timeout;
