@@ -34,11 +34,11 @@ enum class SessionKind : int16_t {
 // units' own files, which come with the installation and which only the whole unit reads.
 inline constexpr int16_t kFixedPaperSlots = 0;       // fixed paper p has slot kFixedPaperSlots + p
 inline constexpr int16_t kFixedPaperSlotCount = 20;  // fixed papers 0 to 19
-// Every other assembled session's slot; fixed paper 19 has it as its own, so the two never
-// run at once and each start rewrites it.
+// Every other assembled session's slot, which fixed paper 19 has as its own: one session runs
+// at a time, and each start rewrites it.
 inline constexpr int16_t kAssembledSlot = 19;
-inline constexpr int16_t kUnitSlots = 20;       // unit u's own files are slot kUnitSlots + u
-inline constexpr int16_t kUnitSlotCount = 20;   // units 0 to 19
+inline constexpr int16_t kUnitSlots = 20;      // unit u's own files are slot kUnitSlots + u
+inline constexpr int16_t kUnitSlotCount = 20;  // units 0 to 19
 // Added to a slot it gives the slot of the question index file.
 inline constexpr int16_t kIndexSlotDistance = 50;
 
