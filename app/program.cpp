@@ -62,7 +62,7 @@ void ConnectWindows() {
 
   desktop::gDesktopHooks.onLaidOut = session::DockBar;
   desktop::gDesktopHooks.onStepLoaded = [] { FrmTm::Get().SetTopMost(true); };
-  desktop::gDesktopHooks.onQuestionCompleted = [](int16_t question) { FrmTm::Get().QuestionCompleted(question); };
+  desktop::gDesktopHooks.onQuestionCompleted = [] { FrmTm::Get().QuestionCompleted(); };
 
   session::gSessionHooks.onDemonstrationAsked = [](desktop::DemonstrationRequest request) {
     demo::FrmYanShi::Start(std::move(request));

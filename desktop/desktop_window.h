@@ -265,6 +265,8 @@ class FrmMain : public forms::FormOf<FrmMain>, private FrmMainControls, private 
   void SetHintsVisible(bool shown);
   // The final record: the question is completed.
   void CompleteQuestion();
+  // The current question takes the completed bit in the plan, then the hook tells of it.
+  void MarkQuestionCompleted();
   // Tells of the step and comes above every other window.
   void ComeToFront();
   // A record that cannot be read: nothing of it is laid out and no check acts on the old one.

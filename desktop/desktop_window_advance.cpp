@@ -104,12 +104,19 @@ bool FrmMain::SetUpLocationList(uint64_t load) {
 
 void FrmMain::CompleteQuestion() {
   if (desktop::plan().runMode() != desktop::RunMode::kTimedExam) LblSuccess.SetVisible(true);
-  Try([] { gDesktopHooks.onQuestionCompleted(cursor().question()); });
+  MarkQuestionCompleted();
+}
+
+void FrmMain::MarkQuestionCompleted() {
+  // The plan is marked before anyone is told, so that the bar's list reads the new status; a
+  // question outside the plan marks nothing and is still told.
+  Try([] { MarkCompleted(cursor().question()); });
+  Try([] { gDesktopHooks.onQuestionCompleted(); });
 }
 
 void FrmMain::AdvanceStep() {
   if (Step().IsFinal()) {
-    Try([] { gDesktopHooks.onQuestionCompleted(cursor().question()); });
+    MarkQuestionCompleted();
   } else {
     // A next record that cannot be read leaves the question on its step: nothing completes.
     std::optional<std::string> next;

@@ -1,7 +1,6 @@
 #pragma once
 // What the desktop window tells whoever listens: it publishes what happened on it and does not
 // know who acts on it. Set by app/ at start-up.
-#include <cstdint>
 
 #include "platform/hook.h"
 
@@ -12,8 +11,9 @@ struct DesktopHooks {
   platform::Hook<void()> onLaidOut;
   // A step is loading or has been set up; the window comes to the front right after.
   platform::Hook<void()> onStepLoaded;
-  // The question was completed: its final record was loaded or confirmed.
-  platform::Hook<void(int16_t question)> onQuestionCompleted;
+  // The current question was completed (its final record was loaded or confirmed), and the
+  // plan already marks it so.
+  platform::Hook<void()> onQuestionCompleted;
 };
 
 inline DesktopHooks gDesktopHooks;

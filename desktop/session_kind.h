@@ -1,12 +1,17 @@
 #pragma once
 // What kind of session runs, and every fact the program asks of a kind: one row a kind.
 //
-// A question about a kind (is it an exam, how is it titled, where does the learner return,
-// what does its end write) reads a column of its row and never compares the kind itself. A new
-// kind needs its enumerator and its row in FindKindRow (session_kind.cpp), whose switch has no
-// default so that the build names the place; a start that chooses it fills in a SessionRequest.
+// A question about a kind (where are its files, is it an exam, how is it titled, where does the
+// learner return, what does its end write) reads a column of its row and never compares the
+// kind itself. A new kind needs its enumerator and its row in FindKindRow (session_kind.cpp),
+// whose switch has no default so that the build names the place; a start that chooses it fills
+// in a SessionRequest. A kind with slots of its own gives the first of them in its row, clear of
+// every other kind's and of the units' installed files (tests/desktop/session_start_test.cpp
+// walks every kind's slots).
 #include <cstdint>
 #include <optional>
+
+#include "desktop/papers.h"
 
 namespace xpexam::desktop {
 
@@ -26,10 +31,38 @@ enum class SessionKind : int16_t {
   kUnitAll = 20,                // every question of a unit
 };
 
+// Session slot NN names the files a session reads: data folder 2888NN.mxy and 2888(NN + 50).mxy.
+// Slots below kUnitSlots are written at a session's start; from kUnitSlots on they are the
+// units' own files, which come with the installation and which only the whole unit reads.
+// Fixed paper p has slot kFixedPaperSlots + p.
+inline constexpr int16_t kFixedPaperSlots = 0;
+inline constexpr int16_t kFixedPaperSlotCount = kFixedPapers.Count();
+// Every other assembled session's slot, which fixed paper 19 has as its own: one session runs
+// at a time, and each start rewrites it.
+inline constexpr int16_t kAssembledSlot = 19;
+inline constexpr int16_t kUnitSlots = 20;      // unit u's own files are slot kUnitSlots + u
+inline constexpr int16_t kUnitSlotCount = 20;  // units 0 to 19
+// Added to a slot it gives the slot of the question index file.
+inline constexpr int16_t kIndexSlotDistance = 50;
+
 // Where a kind's files are.
 enum class KindSlot : int8_t {
-  kOwn,        // a slot of its own: the kind's number + its paper or unit
+  kOwn,        // a range of slots of its own, one for each paper or unit it serves
   kAssembled,  // the assembled slot, into which its questions are copied
+};
+
+// A kind's slot rule: the first slot of its own range and how many papers or units the range
+// serves, or the assembled slot.
+struct SlotRule {
+  KindSlot from;
+  int16_t first;  // own: the slot of paper or unit 0; assembled: kAssembledSlot
+  int16_t count;  // own: papers or units 0 to count - 1 have a slot; assembled: 0
+
+  static constexpr SlotRule Own(int16_t first, int16_t count) { return {KindSlot::kOwn, first, count}; }
+  static constexpr SlotRule Assembled() { return {KindSlot::kAssembled, kAssembledSlot, 0}; }
+
+  // The slot of paper or unit `list`.
+  constexpr int SlotOf(int16_t list) const { return from == KindSlot::kOwn ? first + list : first; }
 };
 
 // The paper or unit the plan keeps in listIndex. A whole unit's unit is its slot instead.
@@ -67,7 +100,7 @@ enum class EndRecords : int8_t {
 };
 
 struct KindRow {
-  KindSlot slot;
+  SlotRule slot;
   KeptList keeps;
   ExamPaper exam;
   TitleStyle title;

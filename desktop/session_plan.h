@@ -29,15 +29,6 @@ inline constexpr int16_t kPaperQuestions = 40;
 // Every session's clock starts at this many minutes; only an exam counts them down.
 inline constexpr int16_t kExamMinutes = 50;
 
-// The session slot NN names the files a session reads, data folder 2888NN.mxy and
-// 2888(NN + 50).mxy. A fixed paper's slot is its number (desktop/papers.h) and a whole unit's
-// practice has the unit's own files at kUnitSlots + unit; every other session is assembled into
-// one slot.
-inline constexpr int16_t kAssembledSlot = 19;
-inline constexpr int16_t kUnitSlots = 20;
-// Added to a slot it gives the slot of the question index file.
-inline constexpr int16_t kIndexSlotDistance = 50;
-
 // Status bits of a question.
 inline constexpr int16_t kStatusOpened = 1;
 inline constexpr int16_t kStatusBookmarked = 2;
@@ -65,8 +56,8 @@ class SessionPlan {
   SessionPlan() : questions_(kMaxQuestions) {}
 
   SessionKind kind() const { return kind_; }
-  // Added to the kind it gives the session slot: the paper number for a fixed paper, the unit
-  // for kUnitAll, kAssembledSlot - kind otherwise.
+  // Added to the kind it gives the session slot its row's slot rule names: the paper number for
+  // a fixed paper, the unit for kUnitAll, kAssembledSlot - kind otherwise.
   int16_t slotOffset() const { return slotOffset_; }
   // The session slot: kind + slotOffset.
   int slot() const { return static_cast<int>(kind_) + slotOffset_; }

@@ -127,14 +127,9 @@ void Open(const SessionRequest& request) {
   AddBookmarkBits();
 }
 
-// The slot offset that gives a kind its slot: the paper's number for a fixed paper, the unit for
-// a whole unit, the assembled slot for every other kind.
+// The slot offset that gives a kind the slot its row's rule names for the paper or unit.
 int16_t SlotOffsetFor(SessionKind kind, int16_t list) {
-  switch (KindRowOf(kind).slot) {
-    case KindSlot::kOwn: return list;
-    case KindSlot::kAssembled: break;
-  }
-  return static_cast<int16_t>(kAssembledSlot - static_cast<int16_t>(kind));
+  return static_cast<int16_t>(KindRowOf(kind).slot.SlotOf(list) - static_cast<int16_t>(kind));
 }
 
 // An exam runs timed; every other session is practice.

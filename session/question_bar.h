@@ -111,9 +111,9 @@ class FrmTm : public forms::FormOf<FrmTm>, private FrmTmControls, private FrmTmV
   void OpenDemonstration();
 
   // What other windows ask of the bar (question_bar_requests.cpp).
-  // Question `question` was completed on the desktop: its status takes the completed bit, and
-  // the unfinished count and the title follow.
-  void QuestionCompleted(int16_t question);
+  // The desktop has marked the current question completed in the plan: the unfinished count
+  // and the title follow.
+  void QuestionCompleted();
   // The demonstration of the question shown: its text, the bar kept above it, and the bar
   // back when it ends.
   desktop::DemonstrationRequest DemonstrationRequestForQuestion();

@@ -9,11 +9,7 @@ namespace xpexam::session {
 
 using platform::Try;
 
-void FrmTm::QuestionCompleted(int16_t question) {
-  // The number comes from the session's own list; one outside the plan marks nothing.
-  Try([&] { desktop::MarkCompleted(question); });
-  RefreshProgress();
-}
+void FrmTm::QuestionCompleted() { RefreshProgress(); }
 
 void FrmTm::RefreshProgress() {
   Try([&] { LblUnit.SetCaption(UnfinishedQuestionsCaption()); });

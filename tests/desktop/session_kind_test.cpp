@@ -58,7 +58,7 @@ TEST(SessionKindRow, WhatTheTitleAndTheEndReadIsKept) {
     }
     if (row.title == TitleStyle::kFixedPaper || row.title == TitleStyle::kWholeUnit ||
         row.endWrites == EndRecords::kUnitProgressWhole) {
-      EXPECT_EQ(row.slot, KindSlot::kOwn);
+      EXPECT_EQ(row.slot.from, KindSlot::kOwn);
     }
   }
 }

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "desktop/session_plan.h"
 #include "desktop/session_plan_writer.h"
 #include "frame/installation.h"
+#include "home/home_buttons.h"
 #include "platform/failure.h"
 #include "platform/textfile.h"
 #include "tests/support/shared_state.h"
@@ -95,6 +102,73 @@ TEST_F(SessionStartTest, EveryKindOpensItsSlotWithItsRunMode) {
     EXPECT_EQ(cursor().step(), 1);
   }
   EXPECT_EQ(reports_, "");
+}
+
+// Every kind started with every paper or unit it can have: a kind with slots of its own over the
+// papers or units its range serves, every other kind over every paper and unit home lists. The
+// slot numbers are written down from the installation's files, apart from the rows: slot 20
+// onwards are the units' installed files, which only the whole unit opens, unit u at 20 + u; two
+// kinds meet in a slot only at the assembled slot 19, which fixed paper 19 has as its own.
+TEST_F(SessionStartTest, OnlyTheWholeUnitOpensAUnitsFilesAndKindsMeetOnlyAtTheAssembledSlot) {
+  constexpr int kSharedSlot = 19;     // 288819.mxy, which the paper review's redo writes too
+  constexpr int kFirstUnitSlot = 20;  // 288820.mxy: unit 0's installed step file
+  constexpr int kLastSlot = 39;       // slot 40's index file would be the step text file 288890.mxy
+  const int home_units = home::button::kUnits.last - home::button::kUnits.first + 1;
+  const int home_lists = std::max(home::button::kPapers.last - home::button::kPapers.first + 1, home_units);
+
+  std::map<int, std::set<int>> kinds_at;  // slot: the kinds that opened it
+  for (int v = std::numeric_limits<int16_t>::min(); v <= std::numeric_limits<int16_t>::max(); ++v) {
+    const auto kind = static_cast<SessionKind>(v);
+    const std::optional<KindRow> row = FindKindRow(kind);
+    if (!row) continue;
+    const bool own = row->slot.from == KindSlot::kOwn;
+    // The bar's title and the whole unit's end read the paper or unit back from the offset.
+    const bool reads_offset = row->title == TitleStyle::kFixedPaper || row->title == TitleStyle::kWholeUnit ||
+                              row->endWrites == EndRecords::kUnitProgressWhole;
+    std::set<int> slots;  // an own kind's, each paper or unit its own
+    const int lists = own ? row->slot.count : home_lists;
+    for (int list = 0; list < lists; ++list) {
+      SessionRequest request;
+      request.kind = kind;
+      request.list = static_cast<int16_t>(list);
+      request.source = QuestionSource::kWholeUnit;  // nothing is written: the start only names the slot
+      request.questionCount = 0;
+      request.tag = "start";
+      BeginSession(request);
+      const int slot = plan().slot();
+      const std::string where = "kind " + std::to_string(v) + " with paper or unit " + std::to_string(list) +
+                                " opens slot " + std::to_string(slot);
+      EXPECT_GE(slot, 0) << where;
+      EXPECT_LE(slot, kLastSlot) << where;
+      if (kind == SessionKind::kUnitAll)
+        EXPECT_EQ(slot, kFirstUnitSlot + list) << where << ", not the unit's own files";
+      else
+        EXPECT_LT(slot, kFirstUnitSlot) << where << ", a unit's installed files";
+      if (!own) EXPECT_EQ(slot, kSharedSlot) << where << ", not the assembled slot";
+      if (reads_offset) EXPECT_EQ(plan().slotOffset(), list) << where << ", whose offset is not its paper or unit";
+      if (own) EXPECT_TRUE(slots.insert(slot).second) << where << ", which another of its papers or units has";
+      kinds_at[slot].insert(v);
+    }
+  }
+  for (const auto& [slot, kinds] : kinds_at) {
+    if (kinds.size() < 2) continue;
+    std::string names;
+    for (int k : kinds) names += " " + std::to_string(k);
+    EXPECT_EQ(slot, kSharedSlot) << "kinds" << names << " share slot " << slot;
+  }
+  for (int u = 0; u < home_units; ++u)
+    EXPECT_EQ(kinds_at[kFirstUnitSlot + u], std::set<int>{static_cast<int>(SessionKind::kUnitAll)}) << "unit " << u;
+  EXPECT_EQ(kinds_at[kSharedSlot].count(static_cast<int>(SessionKind::kFixedPaper)), 1u) << "fixed paper 19";
+
+  SessionRequest last_paper;
+  last_paper.kind = SessionKind::kFixedPaper;
+  last_paper.list = 19;
+  last_paper.source = QuestionSource::kWholeUnit;
+  last_paper.questionCount = 0;
+  last_paper.tag = "start";
+  BeginSession(last_paper);
+  EXPECT_EQ(plan().stepFile(), Data("288819.mxy"));
+  EXPECT_EQ(plan().indexFile(), Data("288869.mxy"));
 }
 
 // Assembled, numbered from the unit or prepared, the questions' first lines follow their records.

@@ -2,6 +2,10 @@
 // automatic step, and the loads that a check completes from inside.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "desktop/hooks.h"
 #include "desktop/step_record.h"
 #include "desktop/session_plan.h"
 #include "desktop/session_plan_writer.h"
@@ -151,6 +155,28 @@ TEST_F(StepAdvanceTest, WithEveryQuestionCompletedTheListIsItsPrefixAlone) {
   desktop::editPlan().SetStatus(2, 7);
   Load(1);
   EXPECT_EQ(Ui(Bar()).LblUnit.Caption(), "未完成的题目");
+}
+
+// The desktop marks the plan itself and only then tells whoever listens, once each time the final
+// record is loaded or confirmed: the listener finds the question completed, done earlier or not.
+TEST_F(StepAdvanceTest, ThePlanIsMarkedBeforeTheCompletionIsTold) {
+  Steps({StepLine({{8, "9999"}}), StepLine({{8, "9999"}})});
+  Questions({1, 1});
+  desktop::editPlan().SetStatus(2, desktop::kStatusBookmarked + desktop::kStatusCompleted);
+  std::vector<std::pair<int16_t, int16_t>> told;  // the question and its status when told
+  desktop::gDesktopHooks.onQuestionCompleted = [&] {
+    const int16_t k = desktop::cursor().question();
+    told.emplace_back(k, desktop::plan().question(k).status);
+  };
+  Load(1);
+  Act(Desk()).AdvanceStep();
+  desktop::editCursor().GoToQuestion(2);
+  Load(1);
+  const std::vector<std::pair<int16_t, int16_t>> want = {
+      {1, desktop::kStatusOpened + desktop::kStatusCompleted},
+      {1, desktop::kStatusOpened + desktop::kStatusCompleted},
+      {2, desktop::kStatusBookmarked + desktop::kStatusCompleted}};
+  EXPECT_EQ(told, want) << "loaded, confirmed, and loaded when done earlier";
 }
 
 TEST_F(StepAdvanceTest, AutomaticStepsAdvanceOnePerSecond) {
