@@ -140,13 +140,20 @@ TEST_F(SessionStartTest, OnlyTheWholeUnitOpensAUnitsFilesAndKindsMeetOnlyAtTheAs
                                 " opens slot " + std::to_string(slot);
       EXPECT_GE(slot, 0) << where;
       EXPECT_LE(slot, kLastSlot) << where;
-      if (kind == SessionKind::kUnitAll)
+      if (kind == SessionKind::kUnitAll) {
         EXPECT_EQ(slot, kFirstUnitSlot + list) << where << ", not the unit's own files";
-      else
+      } else {
         EXPECT_LT(slot, kFirstUnitSlot) << where << ", a unit's installed files";
-      if (!own) EXPECT_EQ(slot, kSharedSlot) << where << ", not the assembled slot";
-      if (reads_offset) EXPECT_EQ(plan().slotOffset(), list) << where << ", whose offset is not its paper or unit";
-      if (own) EXPECT_TRUE(slots.insert(slot).second) << where << ", which another of its papers or units has";
+      }
+      if (!own) {
+        EXPECT_EQ(slot, kSharedSlot) << where << ", not the assembled slot";
+      }
+      if (reads_offset) {
+        EXPECT_EQ(plan().slotOffset(), list) << where << ", whose offset is not its paper or unit";
+      }
+      if (own) {
+        EXPECT_TRUE(slots.insert(slot).second) << where << ", which another of its papers or units has";
+      }
       kinds_at[slot].insert(v);
     }
   }
