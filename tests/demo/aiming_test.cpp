@@ -28,6 +28,42 @@ TEST(DemoAiming, FifteenAdvancesAlongTheStraightLine) {
   }
 }
 
+// The shorter axis's share rounds to the nearest twip, halves to even, before its sign is set;
+// so does the step length. Legs of whole-number length (5:4:3 and 15 advances) keep the
+// shares exact, so the halves are real halves.
+TEST(DemoAiming, TheSharesRoundToTheNearestTwipHalvesToEven) {
+  struct Case {
+    int32_t px, py, tx, ty;
+    int16_t dx, dy;
+  };
+  const Case cases[] = {
+      // x the longer axis.
+      {0, 0, 180, 135, 15, 11},        // 225 / 15 = 15; share 135 * 15 / 180 = 11.25 -> 11
+      {0, 0, 120, 90, 10, 8},          // 150 / 15 = 10; share 90 * 10 / 120 = 7.5 -> 8 (odd 7 goes up)
+      {0, 0, 360, 270, 30, 22},        // 450 / 15 = 30; share 270 * 30 / 360 = 22.5 -> 22 (even stays)
+      {0, 0, 60, 45, 5, 4},            // 75 / 15 = 5; share 45 * 5 / 60 = 3.75 -> 4
+      {0, 0, 44, 33, 4, 3},            // 55 / 15 = 3.67 -> 4; share 33 * 3.67 / 44 = 2.75 -> 3
+      {1000, 800, 880, 710, -10, -8},  // -120, -90: 150 / 15 = 10; share 7.5 -> 8, both negative
+      {500, 500, 140, 230, -30, -22},  // -360, -270: 450 / 15 = 30; share 22.5 -> 22, both negative
+      {0, 0, -44, -33, -4, -3},        // 55 / 15 = 3.67 -> 4; share 2.75 -> 3, both negative
+      // y the longer axis.
+      {0, 0, 135, 180, 11, 15},        // 225 / 15 = 15; share 135 * 15 / 180 = 11.25 -> 11
+      {0, 0, 90, 120, 8, 10},          // 150 / 15 = 10; share 90 * 10 / 120 = 7.5 -> 8 (odd 7 goes up)
+      {0, 0, 270, 360, 22, 30},        // 450 / 15 = 30; share 270 * 30 / 360 = 22.5 -> 22 (even stays)
+      {0, 0, 45, 60, 4, 5},            // 75 / 15 = 5; share 45 * 5 / 60 = 3.75 -> 4
+      {0, 0, 33, 44, 3, 4},            // 55 / 15 = 3.67 -> 4; share 33 * 3.67 / 44 = 2.75 -> 3
+      {2000, 1000, 1910, 880, -8, -10},  // -90, -120: 150 / 15 = 10; share 7.5 -> 8, both negative
+      {700, 300, 430, -60, -22, -30},  // -270, -360: 450 / 15 = 30; share 22.5 -> 22, both negative
+      {0, 0, -33, -44, -3, -4},        // 55 / 15 = 3.67 -> 4; share 2.75 -> 3, both negative
+      {0, 0, -90, 120, -8, 10},        // 150 / 15 = 10; share 7.5 -> 8, only x negative
+  };
+  for (const Case& c : cases) {
+    const Travel t = AimAt(c.px, c.py, c.tx, c.ty);
+    EXPECT_EQ(t.delta_x, c.dx) << "from " << c.px << "," << c.py << " to " << c.tx << "," << c.ty;
+    EXPECT_EQ(t.delta_y, c.dy) << "from " << c.px << "," << c.py << " to " << c.tx << "," << c.ty;
+  }
+}
+
 TEST(DemoAiming, ArrivalStopsShortOfTheTarget) {
   // 3000 twips along x: one advance at a time arrives on the 14th, 200 short.
   const Travel t = AimAt(0, 0, 3000, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/strings.h"
 
@@ -29,17 +30,23 @@ TEST_F(DemoTest, TypingShowsOneCharacterMoreEveryHalfSecond) {
   EXPECT_EQ(Vars(d).mTargetY, 1150);
   ASSERT_GT(TicksUntil([&] { return Ui(d).Timer1.Enabled(); }), 0);
   EXPECT_FALSE(Ui(d).Timer2.Enabled());
-  EXPECT_EQ(Vars(d).mTypeText, "abc");
-  for (const char* shown : {"a", "ab"}) {
+  const std::string text = "abc";
+  ASSERT_EQ(Vars(d).mTypeText, text);
+  // The step ends with the last character, and its end soon closes the window: nothing may
+  // read the window once a character is missing.
+  for (size_t n = 1; n <= text.size(); ++n) {
     in_.Wait(500);
     forms::Pump();
-    EXPECT_EQ(Ui(d).Text1.Text(), shown);
-    EXPECT_EQ(Vars(d).mDemoStep, 1);
+    const std::string want = text.substr(0, n);
+    ASSERT_TRUE(FrmYanShi::IsLoaded()) << "closed before typing '" << text[n - 1] << "'";
+    const std::string shown = Ui(d).Text1.Text();
+    ASSERT_EQ(shown, want) << "after " << n * 500 << " ms, "
+                           << (shown.size() < want.size() ? "missed '" + want.substr(shown.size(), 1) + "'"
+                                                          : "typed ahead of '" + want + "'");
+    ASSERT_EQ(Vars(d).mDemoStep, n < text.size() ? 1 : 2)
+        << (n < text.size() ? "the step ended before typing '" + text.substr(n, 1) + "'"
+                            : "the step went on after the last character '" + want.substr(n - 1) + "'");
   }
-  in_.Wait(500);
-  forms::Pump();
-  EXPECT_EQ(Ui(d).Text1.Text(), "abc");
-  EXPECT_EQ(Vars(d).mDemoStep, 2);
   EXPECT_FALSE(Ui(d).Timer1.Enabled());
 }
 
@@ -98,27 +105,28 @@ TEST_F(DemoTest, At120DpiAMenuBarStepAimsAtTheSameRowsAsAt96Dpi) {
     int row_width = 0, row_height = 0, sub_width = 0, ring = 0;
     double hint_pixels = 0;
   };
-  auto run = [&](double twips_per_pixel) {
+  auto run = [&](double twips_per_pixel, Seen& s) {
     forms::SetTwipsPerPixel(twips_per_pixel);
     frame::editInstallation().SetScale(twips_per_pixel / 15, twips_per_pixel / 15);
     auto px = [&](double twips) { return static_cast<int>(std::lround(twips / twips_per_pixel)); };
-    Seen s;
     FrmYanShi& d = Start();
     s.hint_pixels = Ui(d).LHelp.FontSize() * 96 / 72 * 15 / twips_per_pixel;
     s.ring = px(Ui(d).Shape5.Width());
-    EXPECT_GT(TicksUntil([&] { return Ui(d).Timer6.Enabled(); }), 0);
+    ASSERT_GT(TicksUntil([&] { return Ui(d).Timer6.Enabled(); }), 0) << twips_per_pixel << " twips a pixel";
     s.item_x = px(Vars(d).mTargetX), s.item_y = px(Vars(d).mTargetY);
     s.row_width = px(Ui(d).LblShuMenu[7].Width()), s.row_height = px(Ui(d).LblShuMenu[7].Height());
-    EXPECT_GT(TicksUntil([&] { return Ui(d).Timer8.Enabled(); }), 0);
+    ASSERT_GT(TicksUntil([&] { return Ui(d).Timer8.Enabled(); }), 0) << twips_per_pixel << " twips a pixel";
     s.sub_x = px(Vars(d).mTargetX), s.sub_y = px(Vars(d).mTargetY);
     s.sub_width = px(Ui(d).LblSubSel[3].Width());
     d.Unload();
     desktop::editDemonstration().MarkStopped();
-    return s;
   };
-  const Seen at96 = run(15), at120 = run(12);
+  Seen at96, at120;
+  run(15, at96);
+  run(12, at120);
   forms::SetTwipsPerPixel(15);
   frame::editInstallation().SetScale(1, 1);
+  ASSERT_FALSE(HasFailure());
   EXPECT_EQ(at96.row_width, 161);
   EXPECT_EQ(at96.row_height, 22);
   EXPECT_EQ(at96.ring, 25);

@@ -35,12 +35,27 @@ class DemoTest : public desktop::testing::DesktopTest {
   }
   FrmYanShi& Demo() { return FrmYanShi::Get(); }
   // Advances the clock by 100 ms ticks until done() holds or `limit` ticks have passed;
-  // the number of ticks taken, or -1.
+  // the number of ticks taken, or -1. A window that closes first ends the wait with a
+  // failure, so that done() never reads a window that is gone.
   int TicksUntil(const std::function<bool()>& done, int limit = 200) {
+    const bool shown = FrmYanShi::IsLoaded();
     for (int k = 1; k <= limit; ++k) {
       in_.Wait(100);
       forms::Pump();
+      if (shown && !FrmYanShi::IsLoaded()) {
+        ADD_FAILURE() << "the demonstration closed after " << k << " ticks, before what the test waits for";
+        return -1;
+      }
       if (done()) return k;
+    }
+    return -1;
+  }
+  // Ticks until the demonstration window has closed, or -1 after `limit` ticks.
+  int TicksUntilClosed(int limit = 200) {
+    for (int k = 1; k <= limit; ++k) {
+      in_.Wait(100);
+      forms::Pump();
+      if (!FrmYanShi::IsLoaded()) return k;
     }
     return -1;
   }

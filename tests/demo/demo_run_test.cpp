@@ -42,7 +42,7 @@ TEST_F(ClickQuestionTest, ReplayedToItsEndAndHandedBackToTheBar) {
     in_.Wait(100);
     forms::Pump();
     ASSERT_EQ(Vars(d).mPointerX, 7680 + 400 * k) << k;
-    EXPECT_EQ(Vars(d).mDemoStep, 1);
+    ASSERT_EQ(Vars(d).mDemoStep, 1) << "the click step ended after " << k << " ticks";
   }
   EXPECT_EQ(Ui(d).LPoint[0].X1(), 7680 + 2400 + 60);
   in_.Wait(100);
@@ -53,13 +53,14 @@ TEST_F(ClickQuestionTest, ReplayedToItsEndAndHandedBackToTheBar) {
   EXPECT_TRUE(Ui(d).Timer5.Enabled());
   EXPECT_EQ(Ui(d).Shape5.BorderColor(), 0xFFu);
   // The final record is loaded in the same tick.
-  EXPECT_EQ(Vars(d).mDemoStep, 2);
+  ASSERT_EQ(Vars(d).mDemoStep, 2);
   EXPECT_EQ(Ui(d).LHelp.Caption(), "操作成功！");
   EXPECT_TRUE(Ui(d).TimEnd.Enabled());
   EXPECT_EQ(forms::PictureId(d.Picture()), "100009");
 
   in_.Wait(100);
   forms::Pump();
+  ASSERT_TRUE(FrmYanShi::IsLoaded());
   EXPECT_TRUE(Ui(d).Shape5.Visible());  // first flash tick shows the ring
   in_.Wait(300);
   forms::Pump();
@@ -89,11 +90,12 @@ TEST_F(ClickQuestionTest, StoppedRunIdlesAndStillEndsOnEsc) {
   desktop::editDemonstration().MarkStopped();
   in_.Wait(1000);
   forms::Pump();
+  ASSERT_TRUE(FrmYanShi::IsLoaded()) << "a stopped run closed by itself";
   EXPECT_EQ(Vars(d).mPointerX, x);
   EXPECT_FALSE(Ui(d).Timer2.Enabled());
   Act(d).AdvanceStep();
+  ASSERT_TRUE(FrmYanShi::IsLoaded());
   EXPECT_EQ(Vars(d).mDemoStep, 1);
-  EXPECT_TRUE(FrmYanShi::IsLoaded());
 
   in_.KeyUp(65);  // any other key does nothing
   in_.Wait(500);
@@ -149,11 +151,11 @@ TEST_F(DemoTest, StepWithoutActionEndsWhenThePointerLeavesOrCannotMove) {
     Questions({3});
     FrmYanShi& d = Start();
     const int ticks = TicksUntil([&] { return Vars(d).mDemoStep == 3; }, 400);
-    EXPECT_GT(ticks, 0) << c.steps[1].substr(7, 4);
+    ASSERT_GT(ticks, 0) << c.steps[1].substr(7, 4);
     if (c.ticks > 0) {
       EXPECT_EQ(ticks, c.ticks) << c.steps[1].substr(7, 4);
     }
-    EXPECT_GT(TicksUntil([] { return !FrmYanShi::IsLoaded(); }), 0);
+    ASSERT_GT(TicksUntilClosed(), 0) << c.steps[1].substr(7, 4);
     desktop::editDemonstration().MarkStopped();
   }
 }

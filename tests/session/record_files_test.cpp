@@ -119,6 +119,7 @@ TEST_F(RecordFilesTest, MissingFilesReadAsEmptyAndTheFirstWriteCreatesThem) {
 TEST_F(RecordFilesTest, FilesAreGbkCrlfAndMultiLineFilesEndWithAnEmptyLine) {
   dir_.Write("ksdata/288892.mxy", "2015-03-04 05:06:07\r\n97.5\r\nE\r\n");
   auto history = ReadPaperHistory();
+  ASSERT_EQ(history.size(), 100u);
   EXPECT_EQ(history[0], "2015-03-04 05:06:07");
   EXPECT_EQ(history[1], "97.5");
   EXPECT_EQ(history[3], "您还未考试！");

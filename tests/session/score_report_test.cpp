@@ -2,6 +2,7 @@
 // redo of the paper's wrong questions in slot 19.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,10 +10,12 @@
 #include "platform/strings.h"
 #include "desktop/session_plan.h"
 #include "desktop/session_plan_writer.h"
+#include "session/hand_in.h"
 #include "session/score_report.h"
 #include "session/hooks.h"
 #include "session/session_exit.h"
 #include "tests/session/exam_fixture.h"
+#include "tests/session/hand_in_access.h"
 #include "tests/session/score_report_access.h"
 
 namespace xpexam::session {
@@ -89,6 +92,82 @@ TEST_F(ScoreReportTest, WrongQuestionsGoToThePaperAndTheWrongAnswerList) {
   EXPECT_EQ(Ui(report).LblTiMuYQ.Caption(), "第3题： Text 3");
   Ui(report).CmTNO[7].Click();
   EXPECT_EQ(Ui(report).LblTiMuYQ.Caption(), "第7题： Picture text");
+}
+
+// An exam taken on the desktop and the bar, as a learner does: every question a click on the
+// target box and its final record; questions 1 and 2 carry bookmarks from before (statuses 2
+// and 6, never opened in this test), 3 to 5 are opened by the bar's next button.
+class ExamBookmarksTest : public ScoreReportTest {
+ protected:
+  ExamBookmarksTest() {
+    Desk().Show();
+    Bar().Show();
+    DockBar();
+    // The paper's own step file, which the desktop reopens at every step.
+    std::vector<std::string> steps;
+    for (int i = 1; i <= 40; ++i) {
+      steps.push_back(desktop::testing::StepLine({{8, "0001"}, {66, "01500015000120000600"}}));
+      steps.push_back(desktop::testing::StepLine({{8, "9999"}}));
+    }
+    Write("data/" + std::filesystem::path(desktop::SessionStepFile()).filename().string(), steps);
+    Questions(std::vector<int>(40, 2));
+    desktop::editPlan().SetStatus(1, 2);  // bookmarked, never opened
+    desktop::editPlan().SetStatus(2, 6);  // bookmarked and completed, never opened
+    for (long i = 3; i <= 5; ++i) desktop::editPlan().SetStatus(i, 0);
+    desktop::editPlan().SetExamStartTime("2026-01-01 08:00:00");
+    desktop::editCursor().GoToQuestion(3);
+    Act(Bar()).LoadQuestion();
+    Run();
+  }
+  void Run() {
+    in_.Wait(600);
+    forms::Pump();
+  }
+  void ClickOn(const forms::Control& c) {
+    ASSERT_TRUE(c.Visible()) << c.Name();
+    const forms::Rect r = c.ScreenRect();
+    in_.Click(r.x + r.w / 2, r.y + r.h / 2);
+    Run();
+  }
+  // The middle of the target box, 1500 + 600 and 1500 + 300 twips into the desktop.
+  void ClickTheTarget() {
+    in_.Click(PxX(2100), PxY(1800));
+    Run();
+  }
+  void HandIn() {
+    in_.Call([] { Ui(FrmEnd1::Get()).Command1.Click(); });
+    in_.Call([] { Ui(FrmEnd2::Get()).Command1.Click(); });
+    ClickOn(Ui(Bar()).CmdGN[bar_button::kHandIn]);
+  }
+};
+
+TEST_F(ExamBookmarksTest, EveryBookmarkedQuestionJoinsTheBookmarkListAtHandIn) {
+  using bar_button::kBookmark, bar_button::kClearBookmark, bar_button::kNext;
+  auto status = [](long i) { return desktop::plan().question(i).status; };
+  // Question 3: opened and bookmarked.
+  ASSERT_EQ(status(3), 1);
+  ClickOn(Ui(Bar()).CmdGN[kBookmark]);
+  ASSERT_EQ(status(3), 3) << "the bookmark button on an opened question";
+  // Question 4: bookmarked first, then answered.
+  ClickOn(Ui(Bar()).CmdGN[kNext]);
+  ASSERT_EQ(desktop::cursor().question(), 4);
+  ClickOn(Ui(Bar()).CmdGN[kBookmark]);
+  ClickTheTarget();
+  ASSERT_EQ(status(4), 7) << "an opened question bookmarked, then completed on the desktop";
+  // Question 5: bookmarked, then the bookmark taken off again.
+  ClickOn(Ui(Bar()).CmdGN[kNext]);
+  ASSERT_EQ(desktop::cursor().question(), 5);
+  ClickOn(Ui(Bar()).CmdGN[kBookmark]);
+  ClickOn(Ui(Bar()).CmdGN[kClearBookmark]);
+  ASSERT_EQ(status(5), 1);
+  ASSERT_EQ(status(1), 2);
+  ASSERT_EQ(status(2), 6);
+
+  HandIn();
+  ASSERT_TRUE(FrmChengji::IsLoaded());
+  // In paper order: 0101 (status 2), 0102 (6), 0103 (3), 0104 (7); not 0105, nor the others.
+  EXPECT_EQ(File("ksdata/288862.mxy"), "0101010201030104\r\n") << "the bookmark list after hand-in";
+  EXPECT_EQ(File("ksdata/288872.mxy"), "FFFF\r\n") << "the bookmark flags after hand-in";
 }
 
 struct HistoryCase {
