@@ -113,7 +113,9 @@ TEST_F(PopupWindowTest, EveryOpeningRebuildsThePopupFromItsOwnBlock) {
   in_.Key(forms::kKeyEscape);
   forms::Pump();
   EXPECT_FALSE(Ui(d).sVemoInde1[0].Visible());
-  EXPECT_EQ(ShownEntries(Ui(d).wm100).front(), "排列图标(&I)>名称,大小,类型,-,修改时间,自动排列,对齐到网格");
+  const std::vector<std::string> second = ShownEntries(Ui(d).wm100);
+  ASSERT_FALSE(second.empty()) << "menu 2 shows nothing";
+  EXPECT_EQ(second.front(), "排列图标(&I)>名称,大小,类型,-,修改时间,自动排列,对齐到网格");
   Vars(d).mStepCode = 3120;
   OpenAtTarget();
   Keys({forms::kKeyDown, forms::kKeyReturn});

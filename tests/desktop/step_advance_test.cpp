@@ -230,7 +230,8 @@ TEST_P(ReentrantTest, ACompletionInsideTheLoadLeavesTheNextStepAsItsOwnLoadMadeI
   Ui(d).Text1.SetText("abc");
   Ui(d).Text1.SetVisible(true);
   Load(1);
-  EXPECT_EQ(desktop::cursor().step(), 2);
+  // The initial text answers the step: the rest reads what the next step's load left.
+  ASSERT_EQ(desktop::cursor().step(), 2);
   EXPECT_EQ(Vars(d).mStepCode, 1);
   EXPECT_EQ(Ui(d).LHelp.Caption(), "next step");
   // What the interrupted load would have done after the check stays undone.
