@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "desktop/popup_menu_file.h"
 #include "desktop/session_plan.h"
 #include "tests/desktop/desktop_fixture.h"
 
