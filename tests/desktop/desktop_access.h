@@ -13,7 +13,6 @@ struct FrmMainTestAccess {
   FrmMain& d;
   void LoadStep() { d.LoadStep(); }
   void AdvanceStep() { d.AdvanceStep(); }
-  void FillContextMenu() { d.FillContextMenu(); }
   void Label4_MouseDown(int button, int shift, double x, double y) { d.Label4_MouseDown(button, shift, x, y); }
   void Label4_MouseMove(int button, int shift, double x, double y) { d.Label4_MouseMove(button, shift, x, y); }
   void Label4_MouseUp(int button, int shift, double x, double y) { d.Label4_MouseUp(button, shift, x, y); }

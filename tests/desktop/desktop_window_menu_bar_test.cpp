@@ -169,9 +169,6 @@ TEST_F(MenuBarWindowTest, AClosedDropDownLeavesTheSurfaceBehindItLive) {
   Steps({StepLine({{8, "0001"}, {66, "00600012000060000300"}, {125, "1111100000"}}), StepLine({{8, "9999"}})});
   auto& d = Desk();
   d.Show();
-  Ui(d).Label1.MouseUp = [&d](int button, int, double, double) {
-    if (button == forms::kLeftButton && Vars(d).mStepCode == 1) Act(d).AdvanceStep();
-  };
   Load(1);
   ClickAt(390 + 400, 500);
   ASSERT_NE(Ui(d).ImgMenuSel.Picture(), nullptr);

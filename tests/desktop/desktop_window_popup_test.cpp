@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "desktop/popup_menu_file.h"
 #include "desktop/session_plan.h"
 #include "tests/desktop/desktop_fixture.h"
 
@@ -43,23 +42,12 @@ class PopupWindowTest : public DesktopTest {
  protected:
   PopupWindowTest() { Write("sMenu.sys", PopupFile()); }
 
-  // A context-menu step on a target box at 1500, 1500 (1200 x 600), then the final record.
-  void PopupQuestion(const char* code, const char* position = "0000000000") {
-    Steps({StepLine({{8, code}, {66, "01500015000120000600"}, {125, position}}), StepLine({{8, "9999"}})});
-    auto& d = Desk();
-    d.Show();
-    // The target box's press as the pointer checks open the popup.
-    Ui(d).Label1.MouseDown = [&d](int button, int, double, double) {
-      if (auto opening = PopupOnPress(Vars(d).mStepCode, button, d.MenuTargetOrPopupX(), d.PopupY())) {
-        Vars(d).mPopupMenuNo = static_cast<int16_t>(opening->menu);
-        Act(d).FillContextMenu();
-        if (opening->at_pointer) {
-          d.PopupMenu(Ui(d).wm100);
-        } else {
-          d.PopupMenu(Ui(d).wm100, 0, opening->x * frame::installation().scaleX(), opening->y * frame::installation().scaleY());
-        }
-      }
-    };
+  // A context-menu step on a target box at 1500, 1500 (1200 x 600), then the final record. The
+  // window's own press handler on the target box opens the popup.
+  void PopupQuestion(const char* code, const char* position = "0000000000", const char* alternative = "") {
+    Steps({StepLine({{8, code}, {66, "01500015000120000600"}, {86, alternative}, {125, position}}),
+           StepLine({{8, "9999"}})});
+    Desk().Show();
     Load(1);
   }
   void OpenAtTarget(int button = forms::kRightButton) {
@@ -124,9 +112,23 @@ TEST_F(PopupWindowTest, EveryOpeningRebuildsThePopupFromItsOwnBlock) {
   in_.Key(forms::kKeyEscape);
   forms::Pump();
   EXPECT_FALSE(Ui(d).sVemoInde1[0].Visible());
-  EXPECT_EQ(ShownEntries(Ui(d).wm100).front(), "排列图标(&I)>名称,大小,类型,-,修改时间,自动排列,对齐到网格");
+  const std::vector<std::string> second = ShownEntries(Ui(d).wm100);
+  ASSERT_FALSE(second.empty()) << "menu 2 shows nothing";
+  EXPECT_EQ(second.front(), "排列图标(&I)>名称,大小,类型,-,修改时间,自动排列,对齐到网格");
   Vars(d).mStepCode = 3120;
   OpenAtTarget();
+  Keys({forms::kKeyDown, forms::kKeyReturn});
+  forms::Pump();
+  EXPECT_EQ(desktop::cursor().step(), 2);
+}
+
+// A click step whose right-button alternative is a context menu: the right press opens that
+// menu, and its item completes the click step.
+TEST_F(PopupWindowTest, ARightButtonAlternativeOpensItsMenuWhoseItemCompletesTheStep) {
+  PopupQuestion("0001", "0000000000", "R3120");
+  auto& d = Desk();
+  OpenAtTarget();
+  in_.Call([&] { EXPECT_EQ(ShownEntries(Ui(d).wm100), (std::vector<std::string>{"打开", "资源管理器", "搜索"})); });
   Keys({forms::kKeyDown, forms::kKeyReturn});
   forms::Pump();
   EXPECT_EQ(desktop::cursor().step(), 2);

@@ -109,6 +109,54 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"CtrlDragReleasedWithoutCtrl", DragRecord("0052"), {kTargetX, kCtrl, kCtrl, kNone}, false, 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The target box's edges in screen pixels: 6000 to 7500 across and 4500 to 5100 down (design
+// twips) fall on whole pixels, so a release on an edge pixel is on the edge itself.
+constexpr int kTargetLeft = 112 + 6000 / 15, kTargetRight = 112 + 7500 / 15;
+constexpr int kTargetTop = 84 + 4500 / 15, kTargetBottom = 84 + 5100 / 15;
+constexpr int kTargetMidX = (kTargetLeft + kTargetRight) / 2, kTargetMidY = (kTargetTop + kTargetBottom) / 2;
+
+struct EdgeCase {
+  const char* name;
+  int x, y;  // the release pixel
+  bool counts;
+  friend void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DragEdgeTest : public DragTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+// The target box counts with its borders: a band or a drag released on any edge completes the
+// step, one pixel beyond that edge it does not.
+TEST_P(DragEdgeTest, TheTargetBoxCountsUpToAndIncludingItsEdges) {
+  const EdgeCase& c = GetParam();
+  for (const char* code : {"0040", "0050"}) {
+    Question({DragRecord(code)});
+    in_.Press(kLabel4X, kY);
+    in_.Move(kBetweenX, kY);
+    in_.Move(c.x, c.y);
+    in_.Release(c.x, c.y);
+    Run();
+    EXPECT_EQ(desktop::cursor().step(), c.counts ? 2 : 1)
+        << "code " << code << " released at pixel " << c.x << ", " << c.y << " (target box pixels " << kTargetLeft
+        << " to " << kTargetRight << " across, " << kTargetTop << " to " << kTargetBottom << " down)";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, DragEdgeTest,
+    ::testing::Values(EdgeCase{"OnTheLeftEdge", kTargetLeft, kTargetMidY, true},
+                      EdgeCase{"LeftOfTheLeftEdge", kTargetLeft - 1, kTargetMidY, false},
+                      EdgeCase{"OnTheRightEdge", kTargetRight, kTargetMidY, true},
+                      EdgeCase{"RightOfTheRightEdge", kTargetRight + 1, kTargetMidY, false},
+                      EdgeCase{"OnTheTopEdge", kTargetMidX, kTargetTop, true},
+                      EdgeCase{"AboveTheTopEdge", kTargetMidX, kTargetTop - 1, false},
+                      EdgeCase{"OnTheBottomEdge", kTargetMidX, kTargetBottom, true},
+                      EdgeCase{"BelowTheBottomEdge", kTargetMidX, kTargetBottom + 1, false},
+                      EdgeCase{"OnTheTopLeftCorner", kTargetLeft, kTargetTop, true},
+                      EdgeCase{"OnTheBottomRightCorner", kTargetRight, kTargetBottom, true},
+                      EdgeCase{"OnTheTopRightCorner", kTargetRight, kTargetTop, true},
+                      EdgeCase{"OnTheBottomLeftCorner", kTargetLeft, kTargetBottom, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DragTest, APressAndAReleaseWithoutAMoveIsNoDrag) {
   Question({DragRecord("0050")});
   auto& d = Desk();

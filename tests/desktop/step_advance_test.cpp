@@ -20,13 +20,6 @@ using testing::StepLine;
 
 class StepAdvanceTest : public DesktopTest {
  protected:
-  // A click check of the target box as the pointer checks have it: a left release without
-  // modifiers on a "0001" step.
-  void InstallClickCheck() {
-    Ui(Desk()).Label1.MouseUp = [this](int button, int shift, double, double) {
-      if (button == forms::kLeftButton && shift == 0 && Vars(Desk()).mStepCode == 1) Act(Desk()).AdvanceStep();
-    };
-  }
   // Starts the cursor's question as the question bar does: the deferred load a tick later.
   void ShowQuestion() {
     Act(Bar()).LoadQuestion();
@@ -44,7 +37,6 @@ TEST_F(StepAdvanceTest, AClickQuestionWalkedToItsFinalRecord) {
   Questions({3, 1});
   desktop::editPlan().SetDoneMark(1, "F");
   Desk().Show();
-  InstallClickCheck();
   ShowQuestion();
   auto& d = Desk();
   ASSERT_EQ(desktop::cursor().step(), 1);
@@ -257,17 +249,15 @@ struct ReentrantCase {
 class ReentrantTest : public StepAdvanceTest, public ::testing::WithParamInterface<ReentrantCase> {};
 
 TEST_P(ReentrantTest, ACompletionInsideTheLoadLeavesTheNextStepAsItsOwnLoadMadeIt) {
-  Texts({"甲|乙|丙", "next step"});
+  Texts({"甲|乙|丙", "next step", "abc"});
   Steps({GetParam().first, StepLine({{8, "0001"}, {66, "01000010000100001000"}, {112, "0200002000"}, {122, "002"}}),
          StepLine({{8, "9999"}})});
   auto& d = Desk();
-  Ui(d).Text2.Change = [&] {
-    if (Ui(d).Text2.Text() == "abc") Act(d).AdvanceStep();
-  };
   Ui(d).Text1.SetText("abc");
   Ui(d).Text1.SetVisible(true);
   Load(1);
-  EXPECT_EQ(desktop::cursor().step(), 2);
+  // The initial text answers the step: the rest reads what the next step's load left.
+  ASSERT_EQ(desktop::cursor().step(), 2);
   EXPECT_EQ(Vars(d).mStepCode, 1);
   EXPECT_EQ(Ui(d).LHelp.Caption(), "next step");
   // What the interrupted load would have done after the check stays undone.
@@ -280,7 +270,7 @@ TEST_P(ReentrantTest, ACompletionInsideTheLoadLeavesTheNextStepAsItsOwnLoadMadeI
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, ReentrantTest,
-    ::testing::Values(ReentrantCase{"Password", StepLine({{8, "0021"}, {112, "0100001000"}, {122, "001"}})},
+    ::testing::Values(ReentrantCase{"Password", StepLine({{8, "0021"}, {109, "003"}, {112, "0100001000"}, {122, "001"}})},
                       ReentrantCase{"List", StepLine({{8, "L001"}, {106, "001001"}, {112, "0100001000"}, {122, "001"}})},
                       ReentrantCase{"Location", StepLine({{8, "K202"}, {112, "0100001000"}, {122, "001"}})}),
     [](const auto& info) { return std::string(info.param.name); });
