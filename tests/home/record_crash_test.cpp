@@ -34,9 +34,11 @@ std::string PathOf(int fd) {
 
 std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-// A record's bytes for a failure message: its length and how it begins.
+// A record's bytes for a failure message: its length and how it begins, line ends shown.
 std::string Shown(const std::string& bytes) {
-  return std::to_string(bytes.size()) + " bytes \"" + bytes.substr(0, 24) + (bytes.size() > 24 ? "...\"" : "\"");
+  std::string shown;
+  for (char c : bytes.substr(0, 24)) shown += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
+  return std::to_string(bytes.size()) + " bytes \"" + shown + (bytes.size() > 24 ? "...\"" : "\"");
 }
 
 class RecordCrash : public testing::RecordFilesTest {
@@ -56,9 +58,10 @@ class RecordCrash : public testing::RecordFilesTest {
     struct State {
       std::string when;
       Files files;
+      std::set<std::string> lost;
     };
     std::vector<State> states;
-    std::map<std::string, std::string> pending;       // an open file's path -> the bytes written to it
+    std::map<std::string, std::string> meant;         // an open file's path -> the bytes its write was given
     std::set<std::string> unsynced;                   // paths written since their last sync
     std::set<std::string> lost;                       // records a power cut may leave empty
     std::multimap<std::string, std::string> written;  // record name -> each content the program wrote
@@ -66,17 +69,19 @@ class RecordCrash : public testing::RecordFilesTest {
       Files files = Snapshot();
       for (const std::string& name : lost)
         if (files.contains(name)) files[name] = "";
-      states.push_back({when, std::move(files)});
+      states.push_back({when, std::move(files), lost});
     };
     const platform::WriteCalls real;
     platform::WriteCalls calls;
     calls.write = [&](int fd, const void* data, size_t size) {
       const std::string path = PathOf(fd);
-      const bool first = !pending.contains(path);
-      if (first) stop("before the data of " + NameOf(path));
+      const bool first = !meant.contains(path);
+      if (first) {
+        meant[path].assign(static_cast<const char*>(data), size);
+        stop("before the data of " + NameOf(path));
+      }
       // The first call takes half the bytes; the write goes on with the rest.
       const ssize_t w = real.write(fd, data, first && size > 1 ? size / 2 : size);
-      if (w > 0) pending[path].append(static_cast<const char*>(data), static_cast<size_t>(w));
       unsynced.insert(path);
       if (first) stop("after part of the data of " + NameOf(path));
       return w;
@@ -97,12 +102,12 @@ class RecordCrash : public testing::RecordFilesTest {
     calls.rename = [&](const char* from, const char* to) {
       const int r = real.rename(from, to);
       if (r == 0) {
-        written.emplace(NameOf(to), pending[from]);
+        written.emplace(NameOf(to), meant[from]);
         if (unsynced.contains(from))
           lost.insert(NameOf(to));
         else
           lost.erase(NameOf(to));
-        pending.erase(from);
+        meant.erase(from);
         unsynced.erase(from);
       }
       stop("after the rename onto " + NameOf(to));
@@ -128,7 +133,8 @@ class RecordCrash : public testing::RecordFilesTest {
           << "no record write was stopped " << step;
     for (const State& state : states)
       for (const auto& [name, bytes] : state.files)
-        EXPECT_TRUE(whole(name, bytes)) << state.when << ": " << name << " holds " << Shown(bytes) << ", neither its old nor a new whole content";
+        EXPECT_TRUE(whole(name, bytes)) << state.when << ": " << name << " holds " << Shown(bytes) << ", neither its old nor a new whole content"
+                                        << (state.lost.contains(name) ? " (renamed before its data was synced: a power cut may leave it empty)" : "");
     for (const auto& [name, bytes] : before)
       EXPECT_EQ(platform::ReadFileBytes(dir_ / ("witness-" + name)), bytes) << name << " was written in place";
   }

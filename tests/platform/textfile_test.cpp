@@ -177,8 +177,11 @@ TEST(WriteFileAtomic, WritesSyncsAndClosesATemporaryFileBeforeRenamingItOntoTheT
     EXPECT_EQ(steps, c.steps);
     EXPECT_EQ(data, c.bytes) << "the bytes handed to write";
     EXPECT_EQ(ReadFileBytes(target), c.bytes);
+    // Records are ordinary user files, not the private ones mkstemp makes.
+    const auto mode = static_cast<unsigned>(std::filesystem::status(target).permissions());
+    EXPECT_EQ(mode, 0644u) << "the mode in octal: " << std::oct << mode;
     if (c.old_bytes) {
-      EXPECT_EQ(ReadFileBytes(folder + "/witness"), c.old_bytes) << "the target was written in place";
+      EXPECT_EQ(ReadFileBytes(folder + "/witness"), std::string(c.old_bytes)) << "the target was written in place";
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), c.old_bytes ? 2 : 1) << "a file left behind";
   }
