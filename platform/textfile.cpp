@@ -92,9 +92,9 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
 }
 
 namespace {
-std::function<void(const std::string&, std::string_view)>& AtomicWriteHook() {
-  static std::function<void(const std::string&, std::string_view)> hook;
-  return hook;
+WriteCalls& Calls() {
+  static WriteCalls calls;
+  return calls;
 }
 
 std::function<int(const std::string&)>& WriteFaultHook() {
@@ -106,7 +106,7 @@ std::function<int(const std::string&)>& WriteFaultHook() {
 thread_local WriteFailureWatch* innermost_watch = nullptr;
 }  // namespace
 
-void SetAtomicWriteHook(std::function<void(const std::string& target, std::string_view bytes)> hook) { AtomicWriteHook() = std::move(hook); }
+void SetWriteCalls(WriteCalls calls) { Calls() = std::move(calls); }
 
 void SetWriteFaultHook(std::function<int(const std::string& target)> hook) { WriteFaultHook() = std::move(hook); }
 
@@ -127,12 +127,13 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
     WriteFailureWatch::Note(errno);
     return false;
   }
+  const WriteCalls calls = Calls();  // a copy: a test may replace the calls while one runs
   // The error number of the first call that failed; 0 while all went through.
   int error = WriteFaultHook() ? WriteFaultHook()(target) : 0;
   const char* p = bytes.data();
   size_t left = error == 0 ? bytes.size() : 0;
   while (left > 0) {
-    ssize_t w = ::write(fd, p, left);
+    ssize_t w = calls.write(fd, p, left);
     if (w < 0) {
       if (errno == EINTR) continue;
       error = errno;
@@ -141,12 +142,11 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
     p += w;
     left -= static_cast<size_t>(w);
   }
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (error == 0 && calls.fsync(fd) != 0) error = errno;
   // mkstemp makes the file private; records are ordinary user files.
   if (error == 0) ::fchmod(fd, 0644);
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && AtomicWriteHook()) AtomicWriteHook()(target, bytes);
-  if (error == 0 && std::rename(tmpl.c_str(), target.c_str()) != 0) error = errno;
+  if (calls.close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && calls.rename(tmpl.c_str(), target.c_str()) != 0) error = errno;
   if (error == 0) return true;
   ::unlink(tmpl.c_str());
   WriteFailureWatch::Note(error);

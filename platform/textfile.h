@@ -1,6 +1,8 @@
 #pragma once
 // Text files of the installation and of the learner's records: GBK, CRLF, read line by line,
 // written whole through a temporary file so that a crash never loses the old content.
+#include <unistd.h>
+
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -44,9 +46,17 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 // scopes hear the system's error number, and false is returned.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes);
 
-// Fault injection for crash tests: called with the resolved target and its new bytes once the
-// temporary file is complete, just before the rename. An empty hook removes it.
-void SetAtomicWriteHook(std::function<void(const std::string& target, std::string_view bytes)> hook);
+// The system calls WriteFileAtomic makes once its temporary file is open, in this order:
+// write (until every byte is in), fsync, close, rename onto the target. A default value holds the
+// real calls; tests replace some of them to watch the steps or stop the write between two.
+struct WriteCalls {
+  std::function<ssize_t(int fd, const void* data, size_t size)> write = ::write;
+  std::function<int(int fd)> fsync = ::fsync;
+  std::function<int(int fd)> close = ::close;
+  std::function<int(const char* from, const char* to)> rename = ::rename;
+};
+// Replaces the calls of every later write; SetWriteCalls({}) restores the real ones.
+void SetWriteCalls(WriteCalls calls);
 
 // Fault injection for tests of failing writes: called with the resolved target before its
 // temporary file is written; a non-zero error number makes that write fail with it, as a full

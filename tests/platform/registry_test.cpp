@@ -53,6 +53,56 @@ TEST_F(Registry, ValuesRoundTripThroughTheFile) {
   EXPECT_EQ(std::count(lines->begin(), lines->end(), '\n'), 6);
 }
 
+// The store writes "%", tab, LF and CR as %25, %09, %0A and %0D. Values that end in one of them,
+// or hold nothing else, read back whole, both as the store writes them and as written by hand.
+TEST_F(Registry, ValuesEndingInOrMadeOfEscapesReadBack) {
+  struct Case {
+    std::string value;
+    const char* stored;  // the value field as the store writes it
+  } cases[] = {
+      {"50%", "50%25"},
+      {"a\t", "a%09"},
+      {"line\n", "line%0A"},
+      {"line\r", "line%0D"},
+      {"line\r\n", "line%0D%0A"},
+      {"%", "%25"},
+      {"\t", "%09"},
+      {"\n", "%0A"},
+      {"\r", "%0D"},
+      {"%%", "%25%25"},
+      {"\r\n\t%", "%0D%0A%09%25"},
+      {"%25", "%2525"},  // text that looks like an escape
+  };
+  const std::string path = (root_ / "config" / "xpexam" / "registry.txt").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ASSERT_TRUE(RegistrySet("Software\\vemo", "Value", c.value));
+    EXPECT_EQ(RegistryGet("Software\\vemo", "Value"), RegistryValue(c.value));
+    EXPECT_TRUE(ReadFileBytes(path).value_or("").ends_with("\tValue\tsz\t" + std::string(c.stored) + "\n"))
+        << ReadFileBytes(path).value_or("<unreadable>");
+    // A name is escaped the same way.
+    ASSERT_TRUE(RegistrySet("Software\\named", c.value, uint32_t{7}));
+    EXPECT_EQ(RegistryGet("Software\\named", c.value), RegistryValue(uint32_t{7}));
+    fs::remove(path);
+  }
+  // Written by hand: lowercase hex digits read too, and a "%" that starts no whole escape is
+  // kept as it stands.
+  struct Hand {
+    const char* stored;
+    std::string value;
+  } hand[] = {
+      {"50%25", "50%"}, {"a%09", "a\t"}, {"line%0A", "line\n"}, {"line%0D", "line\r"}, {"%0d%0a", "\r\n"},
+      {"%25%25", "%%"}, {"ab%", "ab%"},  {"ab%2", "ab%2"},      {"%", "%"},            {"%2G", "%2G"},
+  };
+  std::string text = "# a store written by hand\n";
+  for (const Hand& h : hand) text += std::string("Software\\hand\t") + h.stored + "\tsz\t" + h.stored + "\n";
+  ASSERT_TRUE(WriteFileAtomic(path, text));
+  for (const Hand& h : hand) {
+    SCOPED_TRACE(h.stored);
+    EXPECT_EQ(RegistryGet("Software\\hand", h.value), RegistryValue(h.value));
+  }
+}
+
 TEST_F(Registry, KeysAndNamesIgnoreCaseAndAValueIsReplaced) {
   ASSERT_TRUE(RegistrySet("Software\\Vemo", "ProPath07", std::string("first")));
   ASSERT_TRUE(RegistrySet("\\SOFTWARE\\vemo\\", "propath07", uint32_t{7}));

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -99,6 +100,91 @@ TEST(WriteFileAtomic, WritesNewAndReplacesOldFiles) {
   ASSERT_TRUE(WriteFileAtomic(dir.path() + "\\NEW.MXY", ""));
   EXPECT_EQ(ReadFileBytes(dir / "new.mxy"), std::optional<std::string>(""));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// The file an open descriptor writes to, as the system names it now.
+std::string PathOf(int fd) {
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ec).string();
+}
+
+// A write's system calls, in order, each told by the file it touched: only a temporary file
+// beside the target is written, synced and closed, and only then renamed onto the target, so a
+// kill or a power cut at any moment leaves the target its old or its new content.
+TEST(WriteFileAtomic, WritesSyncsAndClosesATemporaryFileBeforeRenamingItOntoTheTarget) {
+  TempDir dir;
+  const std::string folder = std::filesystem::canonical(dir.path()).string();
+  const Lines whole = {"write to the temporary file", "fsync of the temporary file", "close of the temporary file",
+                       "rename of the temporary file onto the target"};
+  struct Case {
+    const char* name;
+    const char* old_bytes;  // nullptr: no file before
+    std::string bytes;
+    Lines steps;
+  } cases[] = {
+      {"a record replaced", "old record\r\n", "a new, longer record\r\n" + std::string(100, 'x'), whole},
+      {"a new record", nullptr, "0101\r\n", whole},
+      // Nothing to write: no write call, the rest as always.
+      {"an empty record", "old record\r\n", "", Lines(whole.begin() + 1, whole.end())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string target = folder + "/rec.mxy";
+    std::filesystem::remove(target);
+    std::filesystem::remove(folder + "/witness");
+    if (c.old_bytes) {
+      dir.Write("rec.mxy", c.old_bytes);
+      std::filesystem::create_hard_link(target, folder + "/witness");
+    }
+    std::string temp;  // the first temporary file seen
+    auto file = [&](const std::string& path) {
+      if (path == target) return std::string("the target");
+      const std::filesystem::path p(path);
+      if (p.parent_path() == folder && IsOwnTempName(p.filename().string())) {
+        if (temp.empty()) temp = path;
+        if (path == temp) return std::string("the temporary file");
+      }
+      return "another file (" + path + ")";
+    };
+    Lines steps;
+    std::string data;  // the bytes that reached a write call, in order
+    const WriteCalls real;
+    WriteCalls spy;
+    // A few bytes at a time, as a busy disk may take them.
+    spy.write = [&](int fd, const void* p, size_t n) {
+      const std::string step = "write to " + file(PathOf(fd));
+      if (steps.empty() || steps.back() != step) steps.push_back(step);
+      const ssize_t w = real.write(fd, p, std::min<size_t>(n, 7));
+      if (w > 0) data.append(static_cast<const char*>(p), static_cast<size_t>(w));
+      return w;
+    };
+    spy.fsync = [&](int fd) {
+      steps.push_back("fsync of " + file(PathOf(fd)));
+      return real.fsync(fd);
+    };
+    spy.close = [&](int fd) {
+      steps.push_back("close of " + file(PathOf(fd)));
+      return real.close(fd);
+    };
+    spy.rename = [&](const char* from, const char* to) {
+      steps.push_back("rename of " + file(from) + " onto " + file(to));
+      return real.rename(from, to);
+    };
+    SetWriteCalls(spy);
+    const bool ok = WriteFileAtomic(target, c.bytes);
+    SetWriteCalls({});
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(steps, c.steps);
+    EXPECT_EQ(data, c.bytes) << "the bytes handed to write";
+    EXPECT_EQ(ReadFileBytes(target), c.bytes);
+    // Records are ordinary user files, not the private ones mkstemp makes.
+    const auto mode = static_cast<unsigned>(std::filesystem::status(target).permissions());
+    EXPECT_EQ(mode, 0644u) << "the mode in octal: " << std::oct << mode;
+    if (c.old_bytes) {
+      EXPECT_EQ(ReadFileBytes(folder + "/witness"), std::string(c.old_bytes)) << "the target was written in place";
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), c.old_bytes ? 2 : 1) << "a file left behind";
+  }
 }
 
 TEST(WriteFileAtomic, FailedWriteLeavesOldFileWhole) {
