@@ -532,6 +532,38 @@ TEST_F(PaperPanelTest, StartingAFixedPaperAssemblesItsSlot) {
   EXPECT_TRUE(session::FrmLogon::Get().Visible());
 }
 
+// Every random paper the list holds starts with its own line of codes, the oldest too; the row
+// after the last one is no paper.
+struct RandomStartCase {
+  int row;
+  int16_t first_code;  // 0: nothing starts
+};
+
+class RandomPaperStartTest : public PaperPanelTest, public ::testing::WithParamInterface<RandomStartCase> {};
+
+TEST_P(RandomPaperStartTest, EachListedPaperStartsWithItsOwnCodes) {
+  const RandomStartCase c = GetParam();
+  Write("ksdata/288891.mxy", {"0301", "0302", "0303", ""});
+  FrmFengmian& home = Home();
+  ASSERT_EQ(home.RandomPaperCount(), 3);
+  Act(home).ClickBotn_Click(31);
+  Act(home).ClickBotn_Click(70 + c.row);
+  if (c.first_code == 0) {
+    EXPECT_TRUE(FrmFengmian::IsLoaded()) << "row " << c.row;
+    EXPECT_FALSE(session::FrmLogon::IsLoaded()) << "row " << c.row;
+    return;
+  }
+  ASSERT_TRUE(session::FrmLogon::IsLoaded()) << "row " << c.row << " did not start";
+  EXPECT_EQ(desktop::plan().kind(), desktop::SessionKind::kRandomPaper);
+  EXPECT_EQ(desktop::plan().listIndex(), c.row);
+  EXPECT_EQ(desktop::plan().question(1).code, c.first_code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RandomPaperStartTest,
+                         ::testing::Values(RandomStartCase{20, 301}, RandomStartCase{21, 302},
+                                           RandomStartCase{22, 303}, RandomStartCase{23, 0}),
+                         [](const auto& info) { return "Row" + std::to_string(info.param.row); });
+
 TEST_F(PaperPanelTest, NewRandomPaperGoesToTheHeadOfTheList) {
   std::vector<std::string> layout = {"0804", "20202020"};
   for (int p = 0; p < 8; ++p) layout.push_back("0301");
