@@ -603,6 +603,27 @@ TEST_F(PaperPanelTest, NewRandomPaperGoesToTheHeadOfTheList) {
   EXPECT_EQ(Bytes("ksdata/182420.mxy"), "\r\n");
 }
 
+TEST_F(PaperPanelTest, ANewPaperOnAFullListMovesEveryKeptPapersWrongAnswersDown) {
+  // Ten random papers: the list keeps nine of them below the new one, and the tenth's wrong
+  // answers give way to the ninth's.
+  std::vector<std::string> layout = {"0804", "20202020"};
+  for (int p = 0; p < 8; ++p) layout.push_back("0301");
+  Write("data/288891.mxy", layout);
+  Write("ksdata/288891.mxy", {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"});
+  for (int p = 20; p <= 29; ++p) Write("ksdata/1824" + std::to_string(p) + ".mxy", {std::to_string(p)});
+  FrmFengmian& home = Home();
+  ASSERT_EQ(home.RandomPaperCount(), 10);
+  Act(home).ClickBotn_Click(30);
+  Act(home).ClickBotn_Click(21);
+  const auto list = platform::ReadTextLines(dir_ / "ksdata/288891.mxy");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->size(), 10u);
+  EXPECT_EQ(list->back(), "I");
+  for (int p = 21; p <= 29; ++p)
+    EXPECT_EQ(Bytes("ksdata/1824" + std::to_string(p) + ".mxy"), GbkFile({std::to_string(p - 1)})) << "paper " << p;
+  EXPECT_EQ(Bytes("ksdata/182420.mxy"), "\r\n");
+}
+
 TEST_F(PaperPanelTest, TooFewQuestionsForARandomPaperDrawNothing) {
   FrmFengmian& home = Home();  // 11 questions in all
   Act(home).ClickBotn_Click(21);
