@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"T0022WithoutEnter", "0022", "abc", "abc", false, 1, "abc"},
         TypingCase{"T0022Enter", "0022", "abc", "ABC", true, 2, ""},
         TypingCase{"T0022SpacedOut", "0022", "abc", "a b c", true, 2, ""},
+        // "!" and "~" are the first and last printable characters: both stay in that form.
+        TypingCase{"T0022PrintableEdges", "0022", "!a~", "! a ~", true, 2, ""},
         TypingCase{"T0022Wrong", "0022", "abc", "xyz", true, 1, ""},
         TypingCase{"T0024SecondSpacedOut", "0024", "Abc|xy", " x y ", true, 2, ""},
         TypingCase{"T0024ChineseWithItsSpace", "0024", "新 建", "新 建", true, 2, ""},

@@ -532,6 +532,38 @@ TEST_F(PaperPanelTest, StartingAFixedPaperAssemblesItsSlot) {
   EXPECT_TRUE(session::FrmLogon::Get().Visible());
 }
 
+// Every random paper the list holds starts with its own line of codes, the oldest too; the row
+// after the last one is no paper.
+struct RandomStartCase {
+  int row;
+  int16_t first_code;  // 0: nothing starts
+};
+
+class RandomPaperStartTest : public PaperPanelTest, public ::testing::WithParamInterface<RandomStartCase> {};
+
+TEST_P(RandomPaperStartTest, EachListedPaperStartsWithItsOwnCodes) {
+  const RandomStartCase c = GetParam();
+  Write("ksdata/288891.mxy", {"0301", "0302", "0303", ""});
+  FrmFengmian& home = Home();
+  ASSERT_EQ(home.RandomPaperCount(), 3);
+  Act(home).ClickBotn_Click(31);
+  Act(home).ClickBotn_Click(70 + c.row);
+  if (c.first_code == 0) {
+    EXPECT_TRUE(FrmFengmian::IsLoaded()) << "row " << c.row;
+    EXPECT_FALSE(session::FrmLogon::IsLoaded()) << "row " << c.row;
+    return;
+  }
+  ASSERT_TRUE(session::FrmLogon::IsLoaded()) << "row " << c.row << " did not start";
+  EXPECT_EQ(desktop::plan().kind(), desktop::SessionKind::kRandomPaper);
+  EXPECT_EQ(desktop::plan().listIndex(), c.row);
+  EXPECT_EQ(desktop::plan().question(1).code, c.first_code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RandomPaperStartTest,
+                         ::testing::Values(RandomStartCase{20, 301}, RandomStartCase{21, 302},
+                                           RandomStartCase{22, 303}, RandomStartCase{23, 0}),
+                         [](const auto& info) { return "Row" + std::to_string(info.param.row); });
+
 TEST_F(PaperPanelTest, NewRandomPaperGoesToTheHeadOfTheList) {
   std::vector<std::string> layout = {"0804", "20202020"};
   for (int p = 0; p < 8; ++p) layout.push_back("0301");
@@ -568,6 +600,27 @@ TEST_F(PaperPanelTest, NewRandomPaperGoesToTheHeadOfTheList) {
   EXPECT_EQ((*history)[63], "您还未考试！");
   // The wrong-answer files move down with their papers; the new paper has none.
   for (int p = 21; p <= 23; ++p) EXPECT_EQ(Bytes("ksdata/1824" + std::to_string(p) + ".mxy"), GbkFile({std::to_string(p - 1)}));
+  EXPECT_EQ(Bytes("ksdata/182420.mxy"), "\r\n");
+}
+
+TEST_F(PaperPanelTest, ANewPaperOnAFullListMovesEveryKeptPapersWrongAnswersDown) {
+  // Ten random papers: the list keeps nine of them below the new one, and the tenth's wrong
+  // answers give way to the ninth's.
+  std::vector<std::string> layout = {"0804", "20202020"};
+  for (int p = 0; p < 8; ++p) layout.push_back("0301");
+  Write("data/288891.mxy", layout);
+  Write("ksdata/288891.mxy", {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"});
+  for (int p = 20; p <= 29; ++p) Write("ksdata/1824" + std::to_string(p) + ".mxy", {std::to_string(p)});
+  FrmFengmian& home = Home();
+  ASSERT_EQ(home.RandomPaperCount(), 10);
+  Act(home).ClickBotn_Click(30);
+  Act(home).ClickBotn_Click(21);
+  const auto list = platform::ReadTextLines(dir_ / "ksdata/288891.mxy");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->size(), 10u);
+  EXPECT_EQ(list->back(), "I");
+  for (int p = 21; p <= 29; ++p)
+    EXPECT_EQ(Bytes("ksdata/1824" + std::to_string(p) + ".mxy"), GbkFile({std::to_string(p - 1)})) << "paper " << p;
   EXPECT_EQ(Bytes("ksdata/182420.mxy"), "\r\n");
 }
 

@@ -35,6 +35,8 @@ TEST(Codepage, BadBytesDecodeToReplacementCharacters) {
       {"a\xFF" "b", "a" + kReplacement + "b"},
       {"\x81 x", kReplacement + " x"},                   // a bad lead byte keeps the ASCII after it
       {"\x81\xFF" "z", kReplacement + "z"},              // lead and bad trail go together
+      {"\xA1\x80" "z", kReplacement + "z"},              // 0x80, the lowest non-ASCII trail, goes too
+      {"\xA1\x7F" "z", kReplacement + "\x7Fz"},         // 0x7F is ASCII: it stays
       {"\xB2\xD9\xB3", "操" + kReplacement},             // lead byte cut off at the end
       {std::string("x\0y", 3), std::string("x\0y", 3)},  // NUL is an ordinary byte
   };

@@ -75,6 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"NotDoneQuestionsSetTheirCharacters", 6, 13, 1, 2, {102, 105}, {4, 1},
                  {{"288893.mxy", "TT\r\nFFFFF\r\n"}},
                  {{"288893.mxy", "TT\r\nFTFFF\r\n\r\n"}, {"288862.mxy", "\r\n"}, {"288872.mxy", "\r\n"}}},
+        // The line's last character is set; a question past the line's end has none to set.
+        SaveCase{"TheLinesLastQuestionIsSetAndOnePastItIsNot", 6, 13, 1, 2, {105, 106}, {4, 4},
+                 {{"288893.mxy", "TT\r\nFFFFF\r\n"}},
+                 {{"288893.mxy", "TT\r\nFFFFT\r\n\r\n"}}},
         SaveCase{"UnreviewedBookmarksTurnTheirOwnFlags", 10, 9, 0, 0, {202, 404}, {3, 6},
                  {{"288862.mxy", "0101020203030404\r\n"}, {"288872.mxy", "TFTF\r\n"}},
                  {{"288862.mxy", "0101020203030404\r\n"}, {"288872.mxy", "TFTT\r\n"}}},
