@@ -537,6 +537,7 @@ TEST_F(PaperPanelTest, StartingAFixedPaperAssemblesItsSlot) {
 struct RandomStartCase {
   int row;
   int16_t first_code;  // 0: nothing starts
+  friend void PrintTo(const RandomStartCase& c, std::ostream* os) { *os << "row " << c.row << ", first code " << c.first_code; }
 };
 
 class RandomPaperStartTest : public PaperPanelTest, public ::testing::WithParamInterface<RandomStartCase> {};
