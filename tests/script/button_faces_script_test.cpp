@@ -85,7 +85,11 @@ std::vector<Button> ShownButtons(const std::string& dump, const std::string& win
     bool wanted = named(c.parent);
     for (int p = c.parent; controls[p].parent >= 0; p = controls[p].parent) wanted = wanted || named(p);
     if (!wanted) continue;
-    Button b{c.name, c.face, c.at, {controls[c.parent].at}, {}};
+    // A frame's etched edge is left out: the score report's number grid fills its frame to the
+    // edge, so that its outer buttons hide the edge, which no one face of the grid can follow.
+    Rect on = controls[c.parent].at;
+    if (controls[c.parent].type == "Frame") on = {on.x + 2, on.y + 2, on.w - 4, on.h - 4};
+    Button b{c.name, c.face, c.at, {on}, {}};
     for (const Control& o : controls) {
       if (o.parent != c.parent || (o.type != "Image" && o.type != "PictureBox" && o.type != "Label")) continue;
       const bool holds = o.at.Holds(c.at.x, c.at.y) && o.at.Holds(c.at.x + c.at.w - 1, c.at.y + c.at.h - 1);
@@ -206,28 +210,40 @@ TEST_P(ButtonFaces, CornersCarryWhatLiesUnderThem) {
   const std::vector<Button> buttons = ShownButtons(out, place.window, place.within);
   ASSERT_FALSE(buttons.empty()) << out;
   const testing::Screenshot png(shot);
+  // A pixel outside a button that lies on what the button lies on and on no other button.
+  auto on_what_lies_under = [&](const Button& b, int x, int y) {
+    return std::all_of(b.under.begin(), b.under.end(), [&](const Rect& u) { return u.Holds(x, y); }) &&
+           std::none_of(b.beside.begin(), b.beside.end(), [&](const Rect& o) { return o.Holds(x, y); }) &&
+           std::none_of(buttons.begin(), buttons.end(), [&](const Button& o) { return o.at.Holds(x, y); });
+  };
+  auto difference = [](forms::Color a, forms::Color b) {
+    int diff = 0;
+    for (int shift : {0, 8, 16}) diff = std::max(diff, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+    return diff;
+  };
   int checked = 0;
   for (const Button& b : buttons) {
     const Rect& r = b.at;
-    // Each corner pixel beside the pixel diagonally outside it, where that lies on what the
-    // button lies on and on no other button.
     const int corners[4][4] = {{r.x, r.y, -1, -1},
                                {r.x + r.w - 1, r.y, 1, -1},
                                {r.x, r.y + r.h - 1, -1, 1},
                                {r.x + r.w - 1, r.y + r.h - 1, 1, 1}};
     for (const auto& [x, y, dx, dy] : corners) {
-      if (std::any_of(b.under.begin(), b.under.end(), [&](const Rect& u) { return !u.Holds(x + dx, y + dy); }) ||
-          std::any_of(b.beside.begin(), b.beside.end(), [&](const Rect& o) { return o.Holds(x + dx, y + dy); }) ||
-          std::any_of(buttons.begin(), buttons.end(), [&](const Button& o) { return o.at.Holds(x + dx, y + dy); }))
-        continue;
+      // Each corner pixel beside the pixels diagonally, sideways and vertically outside it that
+      // lie on what the button lies on. An edge of what lies under may run along the button's own
+      // edge (the input-method label's border under the bar's "?"), so one of them must match.
+      std::ostringstream outside;
+      int diff = 256;
+      for (const auto& [ox, oy] : {std::pair{x + dx, y + dy}, std::pair{x + dx, y}, std::pair{x, y + dy}}) {
+        if (!on_what_lies_under(b, ox, oy)) continue;
+        diff = std::min(diff, difference(png.At(x, y), png.At(ox, oy)));
+        outside << " " << std::hex << png.At(ox, oy) << " at " << std::dec << ox << "," << oy;
+      }
+      if (diff == 256) continue;
       ++checked;
-      const forms::Color in = png.At(x, y), beside = png.At(x + dx, y + dy);
-      int diff = 0;
-      for (int shift : {0, 8, 16})
-        diff = std::max(diff, std::abs(int(in >> shift & 0xFF) - int(beside >> shift & 0xFF)));
       // The backgrounds are JPEGs: a flat colour or a gradient comes back up to 3 levels off.
-      EXPECT_LE(diff, 4) << b.name << " (" << b.face << ") corner " << x << "," << y << ": " << std::hex << in
-                         << " beside " << beside;
+      EXPECT_LE(diff, 4) << b.name << " (" << b.face << ") corner " << x << "," << y << ": " << std::hex
+                         << png.At(x, y) << " beside" << outside.str();
     }
   }
   EXPECT_GT(checked, 0);
