@@ -85,7 +85,11 @@ std::vector<Button> ShownButtons(const std::string& dump, const std::string& win
     bool wanted = named(c.parent);
     for (int p = c.parent; controls[p].parent >= 0; p = controls[p].parent) wanted = wanted || named(p);
     if (!wanted) continue;
-    Button b{c.name, c.face, c.at, {controls[c.parent].at}, {}};
+    // A frame's etched edge is left out: the score report's number grid fills its frame to the
+    // edge, so that its outer buttons hide the edge, which no one face of the grid can follow.
+    Rect on = controls[c.parent].at;
+    if (controls[c.parent].type == "Frame") on = {on.x + 2, on.y + 2, on.w - 4, on.h - 4};
+    Button b{c.name, c.face, c.at, {on}, {}};
     for (const Control& o : controls) {
       if (o.parent != c.parent || (o.type != "Image" && o.type != "PictureBox" && o.type != "Label")) continue;
       const bool holds = o.at.Holds(c.at.x, c.at.y) && o.at.Holds(c.at.x + c.at.w - 1, c.at.y + c.at.h - 1);
@@ -100,26 +104,78 @@ std::vector<Button> ShownButtons(const std::string& dump, const std::string& win
 // middle of that control as the screen shows it then; the window, and the controls of it whose
 // buttons are in view there.
 struct Place {
-  const char* name;
+  const char* name;  // as a test name
   std::vector<std::string> steps;
   const char* window;
   std::vector<std::string> within;
 };
 
-class ButtonFaces : public ::testing::TestWithParam<Dpi> {
+std::vector<Place> Places() {
+  const std::string start = "wait 3000";
+  const std::string practice = "unit 0\nwait 2000";
+  const std::vector<std::string> exam = {start, "@FrmFengmian.ClickBotn(5)", "@FrmFengmian.ClickBotn(70)",
+                                         "@FrmLogon.CmdLog", "wait 2000"};
+  auto then = [](std::vector<std::string> way, const std::vector<std::string>& more) {
+    way.insert(way.end(), more.begin(), more.end());
+    return way;
+  };
+  const std::vector<std::string> report =
+      then(exam, {"wait 3000000", "key Enter", "wait 300", "@FrmEnd1.Command1", "@FrmEnd2.Command1", "wait 2000"});
+  return {
+      {"HomeView", {start}, "FrmFengmian", {"FrmFengmian"}},
+      {"Units", {start, "@FrmFengmian.ClickBotn(4)"}, "FrmFengmian", {"PicTOP", "PicTiKu"}},
+      {"Papers", {start, "@FrmFengmian.ClickBotn(5)"}, "FrmFengmian", {"PicTOP", "PicKaCH"}},
+      {"RandomPapers", {start, "@FrmFengmian.ClickBotn(5)", "@FrmFengmian.ClickBotn(31)"}, "FrmFengmian",
+       {"PicTOP", "PicKaCH"}},
+      {"Bookmarks", {start, "@FrmFengmian.ClickBotn(4)", "@FrmFengmian.ClickBotn(18)"}, "FrmFengmian",
+       {"PicTOP", "PicBiaoZhi"}},
+      {"WrongAnswers", {start, "@FrmFengmian.ClickBotn(4)", "@FrmFengmian.ClickBotn(19)"}, "FrmFengmian",
+       {"PicTOP", "PicCuoTi"}},
+      {"Help", {start, "@FrmFengmian.ClickBotn(11)"}, "FrmFengmian", {"PicTOP", "PicHelp"}},
+      {"MessageBox", {start, "@FrmFengmian.ClickBotn(3)"}, "FrmQOMSGBOX", {"FrmQOMSGBOX"}},
+      {"AboutBox", {start, "@FrmFengmian.LblInfo(21)"}, "FrmAbout", {"FrmAbout"}},
+      {"Update", {start, "@FrmFengmian.ClickBotn(8)"}, "FrmUpdata", {"FrmUpdata"}},
+      {"QuestionBar", {start, practice}, "FrmTm", {"FrmTm", "FrmZhuYa"}},
+      {"NumberPage", {start, practice, "@FrmTm.CmdGN(4)"}, "FrmTm", {"FrmTm", "FrmSelect"}},
+      {"InputMethodHelp", {start, practice, "@FrmTm.CmdEn"}, "FrmIME", {"FrmIME"}},
+      {"ExamBar", exam, "FrmTm", {"FrmTm", "FrmZhuYa"}},
+      {"CandidatePanel", then(exam, {"@FrmTm.CmdGN(9)"}), "FrmTm", {"FrmTm", "FrmKSXX"}},
+      {"HandIn", then(exam, {"@FrmTm.CmdGN(8)"}), "FrmEnd1", {"FrmEnd1", "Frame1"}},
+      {"HandInAskedAgain", then(exam, {"@FrmTm.CmdGN(8)", "@FrmEnd1.Command1"}), "FrmEnd2", {"FrmEnd2", "Frame1"}},
+      {"AnswerPrompt", then(exam, {"@FrmTm.CmdGN(10)"}), "FrmCZTS", {"FrmCZTS"}},
+      {"ScoreReport", report, "FrmChengji", {"Picture1"}},
+      {"PaperReview", then(report, {"@FrmChengji.Command1", "wait 2000"}), "FrmTm", {"FrmTm", "FrmZhuYa"}},
+      {"RedoOfTheWrongQuestions", then(report, {"@FrmChengji.Command3", "wait 2000"}), "FrmTm",
+       {"FrmTm", "FrmZhuYa"}},
+  };
+}
+
+// Each place at each resolution is a case of its own: the walk to a place runs the program once
+// for each click on the way, and the places at the end of an exam are long walks.
+struct Case {
+  Dpi dpi;
+  Place place;
+  friend void PrintTo(const Case& c, std::ostream* os) { *os << c.place.name << " at " << c.dpi.dpi << " dpi"; }
+};
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (const Dpi& dpi : {Dpi{96, 1024, 768, 15}, Dpi{144, 1600, 1200, 10}})
+    for (const Place& place : Places()) cases.push_back({dpi, place});
+  return cases;
+}
+
+class ButtonFaces : public ::testing::TestWithParam<Case> {
  protected:
-  // A fresh copy of the sample for each place: a run leaves records that change the next.
-  void Reset() {
-    fs::remove_all(program_);
-    fs::remove_all(work_ / "config");
+  void SetUp() override {
     fs::copy(XPEXAM_SAMPLE_DIR, program_, fs::copy_options::recursive);
     fs::remove_all(program_ + "/ksdata");
     testing::SeedRecords(program_);
   }
   std::string Run(const std::string& script) {
-    const std::string options = "--screen " + std::to_string(GetParam().width) + "x" +
-                                std::to_string(GetParam().height) + " --twips-per-pixel " +
-                                std::to_string(GetParam().twips_per_pixel);
+    const Dpi& dpi = GetParam().dpi;
+    const std::string options = "--screen " + std::to_string(dpi.width) + "x" + std::to_string(dpi.height) +
+                                " --twips-per-pixel " + std::to_string(dpi.twips_per_pixel);
     return testing::RunScript(work_, program_, script, options);
   }
   // The script of a place's steps, its clicks on controls found in a dump of the way so far.
@@ -148,81 +204,54 @@ class ButtonFaces : public ::testing::TestWithParam<Dpi> {
 };
 
 TEST_P(ButtonFaces, CornersCarryWhatLiesUnderThem) {
-  const std::string start = "wait 3000";
-  const std::string practice = "unit 0\nwait 2000";
-  const std::vector<std::string> exam = {start, "@FrmFengmian.ClickBotn(5)", "@FrmFengmian.ClickBotn(70)",
-                                         "@FrmLogon.CmdLog", "wait 2000"};
-  auto then = [](std::vector<std::string> way, const std::vector<std::string>& more) {
-    way.insert(way.end(), more.begin(), more.end());
-    return way;
+  const Place& place = GetParam().place;
+  const std::string shot = work_ / "shot.png";
+  const std::string out = Run(ScriptOf(place) + "shot " + shot + "\ndump\n");
+  const std::vector<Button> buttons = ShownButtons(out, place.window, place.within);
+  ASSERT_FALSE(buttons.empty()) << out;
+  const testing::Screenshot png(shot);
+  // A pixel outside a button that lies on what the button lies on and on no other button.
+  auto on_what_lies_under = [&](const Button& b, int x, int y) {
+    return std::all_of(b.under.begin(), b.under.end(), [&](const Rect& u) { return u.Holds(x, y); }) &&
+           std::none_of(b.beside.begin(), b.beside.end(), [&](const Rect& o) { return o.Holds(x, y); }) &&
+           std::none_of(buttons.begin(), buttons.end(), [&](const Button& o) { return o.at.Holds(x, y); });
   };
-  const std::vector<std::string> report =
-      then(exam, {"wait 3000000", "key Enter", "wait 300", "@FrmEnd1.Command1", "@FrmEnd2.Command1", "wait 2000"});
-  const Place places[] = {
-      {"home view", {start}, "FrmFengmian", {"FrmFengmian"}},
-      {"units", {start, "@FrmFengmian.ClickBotn(4)"}, "FrmFengmian", {"PicTOP", "PicTiKu"}},
-      {"papers", {start, "@FrmFengmian.ClickBotn(5)"}, "FrmFengmian", {"PicTOP", "PicKaCH"}},
-      {"random papers", {start, "@FrmFengmian.ClickBotn(5)", "@FrmFengmian.ClickBotn(31)"}, "FrmFengmian",
-       {"PicTOP", "PicKaCH"}},
-      {"bookmarks", {start, "@FrmFengmian.ClickBotn(4)", "@FrmFengmian.ClickBotn(18)"}, "FrmFengmian",
-       {"PicTOP", "PicBiaoZhi"}},
-      {"wrong answers", {start, "@FrmFengmian.ClickBotn(4)", "@FrmFengmian.ClickBotn(19)"}, "FrmFengmian",
-       {"PicTOP", "PicCuoTi"}},
-      {"help", {start, "@FrmFengmian.ClickBotn(11)"}, "FrmFengmian", {"PicTOP", "PicHelp"}},
-      {"message box", {start, "@FrmFengmian.ClickBotn(3)"}, "FrmQOMSGBOX", {"FrmQOMSGBOX"}},
-      {"About box", {start, "@FrmFengmian.LblInfo(21)"}, "FrmAbout", {"FrmAbout"}},
-      {"update", {start, "@FrmFengmian.ClickBotn(8)"}, "FrmUpdata", {"FrmUpdata"}},
-      {"question bar", {start, practice}, "FrmTm", {"FrmTm", "FrmZhuYa"}},
-      {"number page", {start, practice, "@FrmTm.CmdGN(4)"}, "FrmTm", {"FrmTm", "FrmSelect"}},
-      {"input-method help", {start, practice, "@FrmTm.CmdEn"}, "FrmIME", {"FrmIME"}},
-      {"exam bar", exam, "FrmTm", {"FrmTm", "FrmZhuYa"}},
-      {"candidate panel", then(exam, {"@FrmTm.CmdGN(9)"}), "FrmTm", {"FrmTm", "FrmKSXX"}},
-      {"hand-in", then(exam, {"@FrmTm.CmdGN(8)"}), "FrmEnd1", {"FrmEnd1", "Frame1"}},
-      {"hand-in, asked again", then(exam, {"@FrmTm.CmdGN(8)", "@FrmEnd1.Command1"}), "FrmEnd2", {"FrmEnd2", "Frame1"}},
-      {"answer prompt", then(exam, {"@FrmTm.CmdGN(10)"}), "FrmCZTS", {"FrmCZTS"}},
-      {"score report", report, "FrmChengji", {"Picture1"}},
-      {"paper review", then(report, {"@FrmChengji.Command1", "wait 2000"}), "FrmTm", {"FrmTm", "FrmZhuYa"}},
-      {"redo of the wrong questions", then(report, {"@FrmChengji.Command3", "wait 2000"}), "FrmTm",
-       {"FrmTm", "FrmZhuYa"}},
+  auto difference = [](forms::Color a, forms::Color b) {
+    int diff = 0;
+    for (int shift : {0, 8, 16}) diff = std::max(diff, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+    return diff;
   };
-  for (const Place& place : places) {
-    SCOPED_TRACE(place.name);
-    Reset();
-    const std::string shot = work_ / "shot.png";
-    const std::string out = Run(ScriptOf(place) + "shot " + shot + "\ndump\n");
-    const std::vector<Button> buttons = ShownButtons(out, place.window, place.within);
-    ASSERT_FALSE(buttons.empty()) << out;
-    const testing::Screenshot png(shot);
-    int checked = 0;
-    for (const Button& b : buttons) {
-      const Rect& r = b.at;
-      // Each corner pixel beside the pixel diagonally outside it, where that lies on what the
-      // button lies on and on no other button.
-      const int corners[4][4] = {{r.x, r.y, -1, -1},
-                                 {r.x + r.w - 1, r.y, 1, -1},
-                                 {r.x, r.y + r.h - 1, -1, 1},
-                                 {r.x + r.w - 1, r.y + r.h - 1, 1, 1}};
-      for (const auto& [x, y, dx, dy] : corners) {
-        if (std::any_of(b.under.begin(), b.under.end(), [&](const Rect& u) { return !u.Holds(x + dx, y + dy); }) ||
-            std::any_of(b.beside.begin(), b.beside.end(), [&](const Rect& o) { return o.Holds(x + dx, y + dy); }) ||
-            std::any_of(buttons.begin(), buttons.end(), [&](const Button& o) { return o.at.Holds(x + dx, y + dy); }))
-          continue;
-        ++checked;
-        const forms::Color in = png.At(x, y), beside = png.At(x + dx, y + dy);
-        int diff = 0;
-        for (int shift : {0, 8, 16})
-          diff = std::max(diff, std::abs(int(in >> shift & 0xFF) - int(beside >> shift & 0xFF)));
-        // The backgrounds are JPEGs: a flat colour or a gradient comes back up to 3 levels off.
-        EXPECT_LE(diff, 4) << b.name << " (" << b.face << ") corner " << x << "," << y << ": " << std::hex << in
-                           << " beside " << beside;
+  int checked = 0;
+  for (const Button& b : buttons) {
+    const Rect& r = b.at;
+    const int corners[4][4] = {{r.x, r.y, -1, -1},
+                               {r.x + r.w - 1, r.y, 1, -1},
+                               {r.x, r.y + r.h - 1, -1, 1},
+                               {r.x + r.w - 1, r.y + r.h - 1, 1, 1}};
+    for (const auto& [x, y, dx, dy] : corners) {
+      // Each corner pixel beside the pixels diagonally, sideways and vertically outside it that
+      // lie on what the button lies on. An edge of what lies under may run along the button's own
+      // edge (the input-method label's border under the bar's "?"), so one of them must match.
+      std::ostringstream outside;
+      int diff = 256;
+      for (const auto& [ox, oy] : {std::pair{x + dx, y + dy}, std::pair{x + dx, y}, std::pair{x, y + dy}}) {
+        if (!on_what_lies_under(b, ox, oy)) continue;
+        diff = std::min(diff, difference(png.At(x, y), png.At(ox, oy)));
+        outside << " " << std::hex << png.At(ox, oy) << " at " << std::dec << ox << "," << oy;
       }
+      if (diff == 256) continue;
+      ++checked;
+      // The backgrounds are JPEGs: a flat colour or a gradient comes back up to 3 levels off.
+      EXPECT_LE(diff, 4) << b.name << " (" << b.face << ") corner " << x << "," << y << ": " << std::hex
+                         << png.At(x, y) << " beside" << outside.str();
     }
-    EXPECT_GT(checked, 0);
   }
+  EXPECT_GT(checked, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dpis, ButtonFaces, ::testing::Values(Dpi{96, 1024, 768, 15}, Dpi{144, 1600, 1200, 10}),
-                         [](const auto& info) { return std::to_string(info.param.dpi) + "dpi"; });
+INSTANTIATE_TEST_SUITE_P(Places, ButtonFaces, ::testing::ValuesIn(Cases()), [](const auto& info) {
+  return std::to_string(info.param.dpi.dpi) + "dpi_" + info.param.place.name;
+});
 
 }  // namespace
 }  // namespace xpexam

@@ -33,6 +33,9 @@ constexpr Rgb kPanelBottom = Hex(0xEAF1FB);
 constexpr int kPanelHeight = 460;
 // The box of the bookmark and wrong-answer counts, flat so that both filter buttons in it match.
 constexpr Rgb kCountBox = Hex(0xF4F8FE);
+// The question bar's input-method label: blue inside a sunken one-pixel edge, grey above and
+// white at the right.
+constexpr Rgb kImeLabel = Hex(0x0000FF);
 // A paper's card on the paper panel, 80 rows high.
 constexpr Rgb kCardTop = Hex(0xFFFFFF);
 constexpr Rgb kCardBottom = Hex(0xEDF3FB);
@@ -269,8 +272,14 @@ void AddProgramPictures(PictureStore& store, const std::string& module_title) {
               on_report.count(b.name) ? OnGradient(kBodyTop, kBodyBottom, 600, 272) : OnColour(xp::kFace)),
         K::kBmp);
   const Backdrop grey = OnColour(xp::kFace);
-  // The bar's "?" lies on the white of the input-method label beside it.
-  Add(store, "l01043", Strip(16, 18, "?", Light(), 12), K::kBmp);
+  // The bar's "?" covers the right end of the input-method label: the label's dark top edge, its
+  // white right edge and its blue inside (its bottom edge lies one row below the button).
+  const Backdrop on_ime_label = [](cairo_t* cr, const Box& b) {
+    FillBox(cr, b, kImeLabel);
+    FillBox(cr, {b.x, b.y, b.w, 1}, xp::kGreyText);
+    FillBox(cr, {b.Right() - 1, b.y, 1, b.h}, xp::kWhite);
+  };
+  Add(store, "l01043", Strip(16, 18, "?", Light(), 12, nullptr, on_ime_label), K::kBmp);
   Add(store, "l01030", Strip(30, 30, "", Grey(), 12, nullptr, grey), K::kBmp);
   Add(store, "l01031", Strip(30, 30, "", Light(), 12, nullptr, grey), K::kBmp);
   Add(store, "l01032", Strip(30, 30, "", {Hex(0xFFD89A), Hex(0xF3A73F), Hex(0x000000)}, 12, nullptr, grey), K::kBmp);
