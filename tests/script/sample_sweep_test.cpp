@@ -6,7 +6,8 @@
 // A selection step is driven only where its text opens the box's text; any other is skipped.
 // XPEXAM_SWEEP_RECORD=DIR writes the dump and a hash of the screen at every desktop step and
 // every demonstration tick to DIR, one file a question and test, so that two builds can be
-// compared file by file.
+// compared file by file. XPEXAM_SWEEP_SHOTS=DIR saves the screen at every desktop step as a
+// picture, <code>-<dpi>-<step>.png, to look at each step as a learner sees it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -434,6 +435,13 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
     forms::DumpScreen(out);
   }
 
+  void Shot(const std::string& label) {
+    const char* dir = std::getenv("XPEXAM_SWEEP_SHOTS");
+    if (!dir || !*dir) return;
+    const std::string name = q_.code + "-" + std::to_string(q_.dpi) + "-" + label + ".png";
+    ASSERT_TRUE(forms::ComposeScreen().SavePng((fs::path(dir) / name).string())) << name;
+  }
+
   const Question q_ = GetParam();
   int16_t current_ = 0;
   std::string reports_;
@@ -481,6 +489,7 @@ TEST_P(SampleSweep, CompletedOnTheDesktop) {
   for (int guard = 0; guard < q_.records + 2 && !Completed(); ++guard) {
     current_ = desktop::cursor().step();
     Snapshot("desktop", "step " + std::to_string(current_));
+    Shot("step" + std::to_string(current_));
     const StepRecord r = Record(current_);
     const std::string why = Answer(r);
     if (!why.empty()) GTEST_SKIP() << why << " (" << Where() << ")";
@@ -488,6 +497,7 @@ TEST_P(SampleSweep, CompletedOnTheDesktop) {
     ASSERT_GT(desktop::cursor().step(), current_) << "the step was not answered: " << Where();
   }
   Snapshot("desktop", "end");
+  Shot("end");
   EXPECT_TRUE(Completed()) << Where();
   EXPECT_EQ(reports_, "") << q_.code;
 }
