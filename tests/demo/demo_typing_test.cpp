@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "desktop/demonstration_state.h"
 #include "tests/demo/demo_fixture.h"
@@ -21,6 +22,7 @@ struct TypingCase {
   const char* step;  // what the learner is shown being done
   Box box;           // the box the learner sees the text typed into
   const char* hint;  // the hint line while it is typed
+  bool after_menu = false;  // played after a context-menu step
 };
 
 // The answer box at (1000, 1500), 2000 x 300; the answer and the hint are line 1, "abc|xyz".
@@ -35,6 +37,8 @@ const TypingCase kTypingCases[] = {
     {"0024", "a prompted type-and-Enter step", Box::kPlain, "输入 abc|xyz 并按回车键"},
     {"0025", "an exact-case step", Box::kPlain, "输入 abc"},
     {"0026", "a type-then-click step", Box::kPlain, "abc|xyz"},
+    {"0021", "a password step after a context menu", Box::kPassword, "输入 abc", true},
+    {"0020", "a plain typing step after a context menu", Box::kPlain, "输入 abc", true},
 };
 
 std::string BoxName(Box box) { return box == Box::kPassword ? "password box" : "plain answer box"; }
@@ -46,19 +50,32 @@ std::string Seen(const forms::TextBox& box) {
 
 class TypingStepTest : public DemoTest {
  protected:
+  TypingStepTest() {
+    // Popup type 1, menu 1: the plain group 1 "刷新|-|属性".
+    Write("sMenu.sys", {"x", "新建(&W)", "文件夹(&F)|-|快捷方式(&S)", "刷新|-|属性", "0", "0", "0", "0", "0", "0", "0",
+                        "0", "0", "0", "0"});
+  }
   // Plays one typing step of the text "abc" up to the final record; a failure ends the step's
   // checks, and the caller closes the window.
   void Play(const TypingCase& c) {
     const std::string text = "abc";
-    Steps({StepLine({{8, c.code}, {86, "01000015000200000300"}, {109, "001"}, {112, "0100000500"}, {122, "001"}}),
-           StepLine({{8, "9999"}})});
-    Questions({2});
+    std::vector<std::string> steps;
+    // Its item "属性" is clicked at once; the menu lies where the answer box comes.
+    if (c.after_menu) steps.push_back(StepLine({{8, "3122"}, {66, "01000015000060000300"}}));
+    steps.push_back(
+        StepLine({{8, c.code}, {86, "01000015000200000300"}, {109, "001"}, {112, "0100000500"}, {122, "001"}}));
+    steps.push_back(StepLine({{8, "9999"}}));
+    Steps(steps);
+    Questions({static_cast<int>(steps.size())});
+    const int16_t typing_step = c.after_menu ? 2 : 1;
     FrmYanShi& d = Start();
     forms::TextBox& typed_in = c.box == Box::kPassword ? Ui(d).Text2 : Ui(d).Text1;
     forms::TextBox& other = c.box == Box::kPassword ? Ui(d).Text1 : Ui(d).Text2;
     const std::string other_name = BoxName(c.box == Box::kPassword ? Box::kPlain : Box::kPassword);
+    if (c.after_menu) ASSERT_GT(TicksUntil([&] { return Vars(d).mDemoStep == typing_step; }), 0);
     EXPECT_EQ(Ui(d).LHelp.Caption(), c.hint) << "the hint line of " << c.step;
     ASSERT_GT(TicksUntil([&] { return Ui(d).Timer1.Enabled(); }), 0) << c.step << " never started typing";
+    EXPECT_FALSE(Ui(d).LRightMMenu.Visible()) << "the context menu still lies over the answer box of " << c.step;
     const std::string other_before = other.Text();
     for (size_t n = 1; n <= text.size(); ++n) {
       in_.Wait(500);
@@ -75,7 +92,7 @@ class TypingStepTest : public DemoTest {
           << where << BoxName(c.box) << " shows " << Seen(typed_in) << " instead of '" << want << "'" << astray;
       ASSERT_EQ(typed_in.SelStart(), static_cast<int>(n)) << where << "caret is not after '" << want << "'";
       ASSERT_EQ(astray, "") << where << BoxName(c.box) << " shows " << Seen(typed_in) << astray;
-      ASSERT_EQ(Vars(d).mDemoStep, ended ? 2 : 1)
+      ASSERT_EQ(Vars(d).mDemoStep, ended ? typing_step + 1 : typing_step)
           << (ended ? c.step + std::string(" went on after its last character")
                     : c.step + std::string(" ended before typing '") + text.substr(n, 1) + "'");
     }
