@@ -60,7 +60,7 @@ class TypingStepTest : public DemoTest {
   void Play(const TypingCase& c) {
     const std::string text = "abc";
     std::vector<std::string> steps;
-    // Its item "属性" is clicked at once; the menu lies where the answer box comes.
+    // Its item "属性" is clicked at once, and the menu goes with its step.
     if (c.after_menu) steps.push_back(StepLine({{8, "3122"}, {66, "01000015000060000300"}}));
     steps.push_back(
         StepLine({{8, c.code}, {86, "01000015000200000300"}, {109, "001"}, {112, "0100000500"}, {122, "001"}}));
