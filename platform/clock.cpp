@@ -26,7 +26,10 @@ int64_t TickCount() {
 
 DateTime Now() {
   if (Source().now) return Source().now();
-  std::time_t t = std::time(nullptr);
+  return LocalDateTime(std::time(nullptr));
+}
+
+DateTime LocalDateTime(std::time_t t) {
   std::tm tm{};
   localtime_r(&t, &tm);
   return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};

@@ -2,6 +2,7 @@
 // Time and chance as the program sees them. The real clock by default; the headless
 // backend installs a virtual one so that scripts and tests are repeatable.
 #include <cstdint>
+#include <ctime>
 #include <functional>
 
 #include "platform/strings.h"
@@ -12,6 +13,8 @@ namespace xpexam::platform {
 int64_t TickCount();
 // The local date and time.
 DateTime Now();
+// The local date and time of a moment of the system clock: the one conversion Now uses.
+DateTime LocalDateTime(std::time_t t);
 
 struct ClockSource {
   std::function<int64_t()> ticks;

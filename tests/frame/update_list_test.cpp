@@ -1,9 +1,14 @@
 // Entries of the update list and the names derived from them.
 #include "frame/update_list.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <ctime>
 
 #include "tests/support/temp_dir.h"
+#include "tests/support/time_zone.h"
 
 namespace xpexam::frame {
 namespace {
@@ -62,6 +67,30 @@ TEST(UpdateList, LocalStampOfAMissingFileIsOlderThanAnyList) {
   const std::string stamp = LocalStamp(dir.Write("here.mxy", "x"));
   EXPECT_EQ(stamp.size(), 12u);
   EXPECT_GT(stamp, "202001010000");
+}
+
+TEST(UpdateList, LocalStampIsTheFilesLastChangeInLocalTime) {
+  // Moments of the system clock and the local minute they are in China (UTC+8).
+  struct Case {
+    std::time_t changed;
+    const char* stamp;
+  } cases[] = {
+      {1797057059, "202612121430"},  // 2026-12-12 14:30:59: an afternoon, the seconds left out
+      {1798732740, "202612312359"},  // the old year's last minute
+      {1798732800, "202701010000"},  // the new year's first
+      {1709136000, "202402290000"},  // a leap day
+      {1771029015, "202602140830"},
+  };
+  testing::TimeZone china("CST-8");
+  testing::TempDir dir;
+  const std::string path = dir.Write("l30001.mxy", "x");
+  for (const Case& c : cases) {
+    const timespec times[2] = {{c.changed, 0}, {c.changed, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    const std::string stamp = LocalStamp(path);
+    EXPECT_EQ(stamp, c.stamp) << "an update would take a bank file changed at " << c.stamp << " for one changed at "
+                              << stamp;
+  }
 }
 
 }  // namespace

@@ -604,6 +604,40 @@ TEST_F(PaperPanelTest, NewRandomPaperGoesToTheHeadOfTheList) {
   EXPECT_EQ(Bytes("ksdata/182420.mxy"), "\r\n");
 }
 
+TEST_F(PaperPanelTest, ANewRandomPaperIsDatedWhenMadeAndTheOlderOnesKeepTheirExamTimes) {
+  std::vector<std::string> layout = {"0804", "20202020"};
+  for (int p = 0; p < 8; ++p) layout.push_back("0301");
+  Write("data/288891.mxy", layout);
+  Write("ksdata/288891.mxy", {"A", "B", "C", ""});
+  // Record r was last sat on the (r + 1)th of December 2025 at 14:r:30, best score r.
+  auto record = [](int r) {
+    return std::vector<std::string>{"2025-12-" + platform::ZeroPad(r + 1, 2) + " 14:" + platform::ZeroPad(r, 2) + ":30",
+                                    std::to_string(r), "E"};
+  };
+  std::vector<std::string> before;
+  for (int r = 0; r < 30; ++r) {
+    const std::vector<std::string> lines = record(r);
+    before.insert(before.end(), lines.begin(), lines.end());
+  }
+  Write("ksdata/288892.mxy", before);
+  FrmFengmian& home = Home();
+  Act(home).ClickBotn_Click(30);
+  Act(home).ClickBotn_Click(21);  // at the session clock's 2026-01-01 09:00:00
+  std::vector<std::vector<std::string>> expected;
+  for (int r = 0; r < 20; ++r) expected.push_back(record(r));
+  expected.push_back({"2026-01-01 09:00:00", "0", "E"});
+  for (int r = 20; r < 29; ++r) expected.push_back(record(r));
+  const auto history = platform::ReadTextLines(dir_ / "ksdata/288892.mxy");
+  ASSERT_TRUE(history);
+  ASSERT_EQ(history->size(), 91u);
+  for (int r = 0; r < 30; ++r) {
+    const std::vector<std::string> got(history->begin() + 3 * r, history->begin() + 3 * r + 3);
+    EXPECT_EQ(got, expected[r]) << "paper row " << r << " would show 最后考试时间：" << platform::Left(got[0], 16)
+                                << " best " << got[1] << " for 最后考试时间：" << platform::Left(expected[r][0], 16)
+                                << " best " << expected[r][1];
+  }
+}
+
 TEST_F(PaperPanelTest, ANewPaperOnAFullListMovesEveryKeptPapersWrongAnswersDown) {
   // Ten random papers: the list keeps nine of them below the new one, and the tenth's wrong
   // answers give way to the ninth's.

@@ -56,10 +56,27 @@ TEST(Strings, RoundingIsHalfToEvenWithOverflowFailure) {
 }
 
 TEST(Strings, DateFormats) {
-  DateTime t{2026, 3, 7, 9, 5, 2};
-  EXPECT_EQ(FormatCompact(t), "20260307090502");
-  EXPECT_EQ(FormatDateTime(t), "2026-03-07 09:05:02");
-  EXPECT_EQ(FormatChineseDate(t), "2026年03月07日");
+  // The paper history's time and the log's entries, the log file's name, the sign-in page's date.
+  struct Case {
+    DateTime t;
+    const char* written;
+    const char* file_name;
+    const char* sign_in;
+  } cases[] = {
+      {{2026, 3, 7, 9, 5, 2}, "2026-03-07 09:05:02", "20260307090502", "2026年03月07日"},
+      {{2024, 2, 29, 14, 30, 8}, "2024-02-29 14:30:08", "20240229143008", "2024年02月29日"},
+      {{2026, 11, 12, 12, 0, 0}, "2026-11-12 12:00:00", "20261112120000", "2026年11月12日"},
+      {{2026, 12, 31, 23, 59, 59}, "2026-12-31 23:59:59", "20261231235959", "2026年12月31日"},
+      {{2027, 1, 1, 0, 0, 0}, "2027-01-01 00:00:00", "20270101000000", "2027年01月01日"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatDateTime(c.t), c.written) << "最后考试时间 would read " << FormatDateTime(c.t) << " for " << c.written;
+    EXPECT_EQ(FormatCompact(c.t), c.file_name) << "the log file would be named " << FormatCompact(c.t) << ".txt for "
+                                               << c.file_name << ".txt";
+    EXPECT_EQ(FormatChineseDate(c.t), c.sign_in) << "the sign-in page would show " << FormatChineseDate(c.t) << " for "
+                                                 << c.sign_in;
+  }
+  const DateTime t{2026, 3, 7, 9, 5, 2};
   DateTime back;
   ASSERT_TRUE(ParseDateTime("2026-03-07 09:05:02", back));
   EXPECT_EQ(back, t);
