@@ -152,10 +152,10 @@ TEST_F(BankCountsTest, PaperNumeralsStopAtTen) {
   FrmFengmian& home = Home();
   const std::vector<std::string> mock = {"模拟试卷一", "模拟试卷二", "模拟试卷三", "模拟试卷四", "模拟试卷五", "模拟试卷六",
                                          "模拟试卷七", "模拟试卷八", "模拟试卷九", "模拟试卷十", "模拟试卷", "模拟试卷"};
-  for (int i = 8; i <= 19; ++i) EXPECT_EQ(Ui(home).LblShiJuanBiao[i].Caption(), mock[static_cast<size_t>(i - 8)]) << "row " << i;
+  for (int i = 8; i <= 19; ++i) EXPECT_EQ(Ui(home).LblShiJuanBiao[i].Caption(), mock[static_cast<size_t>(i - 8)]) << "title of paper row " << i;
   const std::vector<std::string> random = {"随机试卷一", "随机试卷二", "随机试卷三", "随机试卷四", "随机试卷五",
                                            "随机试卷六", "随机试卷七", "随机试卷八", "随机试卷九", "随机试卷十"};
-  for (int i = 20; i <= 29; ++i) EXPECT_EQ(Ui(home).LblShiJuanBiao[i].Caption(), random[static_cast<size_t>(i - 20)]) << "row " << i;
+  for (int i = 20; i <= 29; ++i) EXPECT_EQ(Ui(home).LblShiJuanBiao[i].Caption(), random[static_cast<size_t>(i - 20)]) << "title of paper row " << i;
 }
 
 // The random paper view lists exactly the papers of the list, up to the first blank line.
