@@ -1,6 +1,7 @@
 // What the home screen shows at the edges of the bank's counts: how many fixed papers are
 // sprint papers and how many mock papers, the numerals of the paper titles, the question count a
-// new random paper needs, the random papers listed, and the pages of unit buttons.
+// new random paper needs, the random papers listed, the unit buttons' pages and the bars of a unit's
+// progress.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -281,6 +282,36 @@ TEST_F(BankCountsTest, SecondUnitPageOnlyPastTenUnits) {
       EXPECT_EQ(Join(ShownUnitButtons()), Join(c.page_one)) << bank << "unit buttons back on page 1";
     }
     home.Unload();
+  }
+}
+
+// The bars at their ends: a unit all learned, a unit not learned at all, then all units.
+TEST_F(BankCountsTest, BarsOfUnitsAllAndNothingLearned) {
+  Bank(8, {4, 4, 4});
+  Write("ksdata/288893.mxy", {"TTTT", "FFFF", "TTFF"});
+  struct Case {
+    int button;
+    std::string total, learned, open;
+    double learned_height, learned_top, open_height, open_top;
+  };
+  const Case cases[] = {
+      {50, "4题", "4题", "0题", 3570, 1980, 0, 5550},
+      {51, "4题", "0题", "4题", 0, 5550, 3570, 1980},
+      {49, "12题", "6题", "6题", 1785, 3765, 1785, 3765},
+  };
+  FrmFengmian& home = Home();
+  for (const Case& c : cases) {
+    Act(home).ClickBotn_Click(c.button);
+    const std::string what = "button " + std::to_string(c.button) + " (" + Ui(home).LblUnitDQCAP[1].Caption() + "): ";
+    EXPECT_EQ(Ui(home).LblUnitDQCAP[2].Caption(), c.total) << what << "questions";
+    EXPECT_EQ(Ui(home).LblUnitDQCAP[3].Caption(), c.learned) << what << "learned (已学)";
+    EXPECT_EQ(Ui(home).LblUnitDQCAP[4].Caption(), c.open) << what << "not learned (未学)";
+    EXPECT_DOUBLE_EQ(Ui(home).ImgUnitD.Height(), c.learned_height) << what << "height of the learned bar";
+    EXPECT_DOUBLE_EQ(Ui(home).ImgUnitD.Top(), c.learned_top) << what << "top of the learned bar";
+    EXPECT_DOUBLE_EQ(Ui(home).LblUnitDQCAP[3].Top(), c.learned_top - 240) << what << "the learned count stands on its bar";
+    EXPECT_DOUBLE_EQ(Ui(home).ImgUnitC.Height(), c.open_height) << what << "height of the not-learned bar";
+    EXPECT_DOUBLE_EQ(Ui(home).ImgUnitC.Top(), c.open_top) << what << "top of the not-learned bar";
+    EXPECT_DOUBLE_EQ(Ui(home).LblUnitDQCAP[4].Top(), c.open_top - 240) << what << "the not-learned count stands on its bar";
   }
 }
 
