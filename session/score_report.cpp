@@ -102,10 +102,8 @@ void FrmChengji::ScorePaper() {
   // Bookmarks of the exam join the bookmark list; nothing leaves it.
   Try([&] {
     std::vector<std::string> marked;
-    for (long i = 1; i <= plan.questionCount(); ++i) {
-      const int16_t s = plan.question(i).status;
-      if (s == 2 || s == 3 || s == 6 || s == 7) marked.push_back(CodeText(plan.question(i).code));
-    }
+    for (long i = 1; i <= plan.questionCount(); ++i)
+      if (plan.question(i).Bookmarked()) marked.push_back(CodeText(plan.question(i).code));
     AppendToList(BookmarkListFile(), BookmarkFlagFile(), marked);
   });
 
