@@ -12,6 +12,7 @@
 #include "frame/installation.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
+#include "platform/line_index.h"
 #include "platform/strings.h"
 #include "platform/textfile.h"
 #include "session/question_bar.h"
@@ -40,10 +41,7 @@ std::string PaperCodes() {
   const desktop::PaperCodesLine codes = desktop::CodesLineOf(random ? plan.listIndex() : plan.slotOffset());
   const std::string path = codes.file == desktop::PaperCodesFile::kRandomPaperList ? RandomPaperListFile()
                                                                                    : installation().dataPath() + "288891.mxy";
-  platform::LineReader reader(path);
-  std::string line, last;
-  for (long n = 1; n <= codes.line && reader.Next(line); ++n) last = line;
-  return last;
+  return platform::ReadLineOrLast(path, codes.line).value_or("");
 }
 
 }  // namespace
