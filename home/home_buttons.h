@@ -16,6 +16,8 @@ inline constexpr std::string_view kClickTag = "clickbotn";
 
 // The picture of image button index in the data folder.
 inline std::string ButtonFace(int index) { return "l200" + platform::ZeroPad(index, 2); }
+// The face of a filter button that is on: 50 numbers after its own.
+inline std::string ChosenButtonFace(int index) { return ButtonFace(index + 50); }
 
 }  // namespace xpexam::home
 
