@@ -184,6 +184,9 @@ class FrmYanShi : public forms::FormOf<FrmYanShi>, private FrmYanShiControls, pr
   void ClearContextMenus();
   // Draws the submenu of the item reached; TimerRS takes the pointer to the sub-item.
   void DrawContextSubmenu();
+  // The item labels of a plain group of the drawn menu (LRM2 for group digit 2, ...); nullptr
+  // for a cascade's digit or one no group has.
+  forms::ControlArray<forms::Label>* PlainGroupLabels(int group_digit);
 
   // Tick handlers.
   void TimEnd_Timer();

@@ -1,6 +1,7 @@
 // The drawn context menu of a right-click step (RightKeyMenu, ClearContextMenus), its submenu (DrawContextSubmenu)
 // and the pointer's travel to the item (TimerRM) and the sub-item (TimerRS). The menus are read
-// from the desktop's popup menu file with the desktop's block arithmetic and line reader.
+// from the desktop's popup menu file with the desktop's popup type, table of entries, block
+// arithmetic and line reader.
 #include <string>
 #include <vector>
 
@@ -24,8 +25,8 @@ namespace {
 
 // Block lines of the popup menu of the step code; empty lines when the file cannot be read.
 desktop::PopupBlock ReadBlock(int16_t step_code, int menu) {
-  const int type = step_code / 1000 == 3 ? 1 : 2;
-  auto block = desktop::ReadPopupBlock(frame::installation().appPath() + "\\" + desktop::kPopupMenuFileName, type, menu);
+  auto block = desktop::ReadPopupBlock(frame::installation().appPath() + "\\" + desktop::kPopupMenuFileName,
+                                       desktop::DrawnPopupType(step_code), menu);
   return block ? *block : desktop::PopupBlock{};
 }
 
@@ -35,13 +36,24 @@ int GroupDigit(const std::string& code) {
 
 }  // namespace
 
+forms::ControlArray<forms::Label>* FrmYanShi::PlainGroupLabels(int group_digit) {
+  switch (group_digit) {
+    case 2: return &LRM2;
+    case 4: return &LRM4;
+    case 6: return &LRM6;
+    case 9: return &LRM9;
+    default: return nullptr;
+  }
+}
+
 void FrmYanShi::ClearContextMenus() {
   if (!desktop::demonstration().running()) return;
   for (int i = 0; i <= 9; ++i) {
-    for (auto* group : {&LRM2, &LRM4, &LRM6, &LRM9}) {
-      (*group)[i].SetVisible(false);
-      (*group)[i].SetCaption("");
-    }
+    for (const desktop::PopupEntryLines& e : desktop::kPopupEntries)
+      if (forms::ControlArray<forms::Label>* group = PlainGroupLabels(e.group_digit)) {
+        (*group)[i].SetVisible(false);
+        (*group)[i].SetCaption("");
+      }
     LRFGX[i].SetVisible(false);
     LRS[i].SetVisible(false);
     LRS[i].SetCaption("");
@@ -76,14 +88,6 @@ void FrmYanShi::RightKeyMenu() {
   int separators = 0;
   mPopupMenuNo = static_cast<int16_t>(mStepCode / 100 % 10);
   const desktop::PopupBlock block = ReadBlock(mStepCode, mPopupMenuNo);
-  auto plain_labels = [&](int digit) -> forms::ControlArray<forms::Label>& {
-    switch (digit) {
-      case 2: return LRM2;
-      case 4: return LRM4;
-      case 6: return LRM6;
-      default: return LRM9;  // the plain groups are 2, 4, 6 and 9
-    }
-  };
   for (const desktop::PopupEntryLines& e : desktop::kPopupEntries) {
     const std::string& line = block[static_cast<size_t>((e.cascade() ? e.caption_line : e.items_line) - 1)];
     if (desktop::PopupLineAbsent(line)) continue;
@@ -96,7 +100,7 @@ void FrmYanShi::RightKeyMenu() {
       row_top = static_cast<int16_t>(row_top + 270);
       continue;
     }
-    forms::ControlArray<forms::Label>& labels = plain_labels(e.group_digit);
+    forms::ControlArray<forms::Label>& labels = *PlainGroupLabels(e.group_digit);
     const std::vector<desktop::PopupItem> items = desktop::PopupLineItems(line);
     for (size_t k = 0; k < items.size(); ++k) {
       if (items[k].IsSeparator()) {
@@ -129,8 +133,9 @@ void FrmYanShi::RightKeyMenu() {
     auto shift_all = [&](double dx, double dy) {
       for (forms::Control* c : std::initializer_list<forms::Control*>{&LRightMMenu, &ShapeRMain})
         c->Move(c->Left() + dx, c->Top() + dy);
-      for (auto* group : {&LRM2, &LRM4, &LRM6, &LRM9})
-        for (int i = 0; i <= 9; ++i) (*group)[i].Move((*group)[i].Left() + dx, (*group)[i].Top() + dy);
+      for (const desktop::PopupEntryLines& e : desktop::kPopupEntries)
+        if (forms::ControlArray<forms::Label>* group = PlainGroupLabels(e.group_digit))
+          for (int i = 0; i <= 9; ++i) (*group)[i].Move((*group)[i].Left() + dx, (*group)[i].Top() + dy);
       for (int i = 0; i <= 9; ++i) {
         forms::Line& l = LRFGX[i];
         l.SetEnds(l.X1() + dx, l.Y1() + dy, l.X2() + dx, l.Y2() + dy);
@@ -147,17 +152,10 @@ void FrmYanShi::RightKeyMenu() {
   const std::string code = rec.StepCode();
   const int g = GroupDigit(code);
   Try([&] {
-    const forms::Label* target = nullptr;
+    const desktop::PopupEntryLines* entry = desktop::PopupEntryOf(g);
+    if (!entry) return;
     const int item = code.size() >= 4 ? code[3] - '0' : -1;
-    switch (g) {
-      case 2: target = &LRM2[item]; break;
-      case 4: target = &LRM4[item]; break;
-      case 6: target = &LRM6[item]; break;
-      case 9: target = &LRM9[item]; break;
-      case 1: case 3: case 5: case 7: case 8: target = &LRMJL[g]; break;
-      default: break;
-    }
-    if (!target) return;
+    const forms::Label* target = entry->cascade() ? &LRMJL[g] : &(*PlainGroupLabels(g))[item];
     const int32_t x = CentreOf(target->Left(), target->Width()), y = CentreOf(target->Top(), target->Height());
     mTargetX = x;
     mTargetY = y;
@@ -228,7 +226,7 @@ void FrmYanShi::TimerRM_Timer() {
   TravelTick();
   if (!PointerArrived()) return;
   const int g = GroupDigit(step_.StepCode());
-  if (g == 2 || g == 4 || g == 6 || g == 9) {
+  if (desktop::IsPlainPopupGroup(g)) {
     FlashAtPointer();
     TimerRM.SetEnabled(false);
     AdvanceStep();

@@ -107,6 +107,9 @@ bool FrmYanShi::TravelOrLeave() {
     return false;
   }
   Shape6.Move(Shape6.Left(), Shape6.Top(), 1, 1);
+  // A second move in the same tick: the aim cuts a leg into fifteen moves, and the engine's legs
+  // run at twice the pace of the menu and drag travels (one move a tick), so that a step's
+  // travel takes under a second. Only the first move is tested against the window's bounds.
   mPointerX += mDeltaX;
   mPointerY += mDeltaY;
   return true;

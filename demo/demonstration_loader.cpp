@@ -14,6 +14,7 @@
 #include "forms/pictures.h"
 #include "frame/installation.h"
 #include "platform/failure.h"
+#include "platform/line_index.h"
 #include "platform/strings.h"
 
 namespace xpexam::demo {
@@ -93,7 +94,7 @@ bool FrmYanShi::ReadStep() {
   bool past_end = false;
   Try([&] {
     const long line = static_cast<long>(plan.question(desktop::cursor().question()).firstLine) + mDemoStep - 1;
-    if (auto rec = ReadLineOrLast(plan.stepFile(), line, &past_end))
+    if (auto rec = platform::ReadLineOrLast(plan.stepFile(), line, &past_end))
       step_ = desktop::StepRecord(*rec);
     else
       past_end = true;

@@ -70,6 +70,9 @@ void FrmMain::Label1_MouseUp(int button, int shift, double, double) {
   const StepCodeFamily family = ClassifyStepCode(mStepCode);
   const bool left_click = button == kLeftButton && shift == 0 && CompletesOn(family, E::kLeftClick);
   if (any_release || left_click) AdvanceStep();
+  // Read again on purpose: after an advance mStepCode is the new step's, so when that is a
+  // type-then-click step the release that loaded it already checks what its box holds, as the
+  // program always has; a wrong text leaves the step as it is.
   if (CompletesOn(ClassifyStepCode(mStepCode), E::kTypedThenRelease)) CheckTypedAnswerOnClick();
 }
 

@@ -15,6 +15,8 @@ int PopupType(int step_code) {
   }
 }
 
+int DrawnPopupType(int step_code) { return PopupType(step_code) == 1 ? 1 : 2; }
+
 int32_t PopupBlockStart(int popup_type, int menu) { return (menu - 1) * 15 + popup_type * 135 - 135; }
 
 bool PopupLineAbsent(std::string_view line) { return line == "0"; }

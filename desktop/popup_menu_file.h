@@ -27,6 +27,10 @@ inline constexpr int kPopupMaxItems = 10;
 
 // Popup type 1, 2 or 3 of a step code value (thousands digit 3, 4 or 5); 0 otherwise.
 int PopupType(int step_code);
+// The popup type the demonstration draws for a right-click step (a code beginning "3" or "4"):
+// type 1 where PopupType says so, else type 2, also for a code that does not read as four
+// digits and opens no popup on the desktop.
+int DrawnPopupType(int step_code);
 // The block of popup type t and menu m starts after this file line: the block is the 15
 // lines after it (the block of type 1 and menu 2 is lines 16 to 30).
 int32_t PopupBlockStart(int popup_type, int menu);
@@ -41,6 +45,17 @@ struct PopupEntryLines {
 inline constexpr PopupEntryLines kPopupEntries[] = {
     {1, 2, 3}, {2, 0, 4}, {3, 5, 6}, {4, 0, 7}, {5, 8, 9}, {6, 0, 10}, {7, 11, 12}, {8, 13, 14}, {9, 0, 15},
 };
+// The entry of a group digit; nullptr for a digit no entry has (0).
+constexpr const PopupEntryLines* PopupEntryOf(int group_digit) {
+  for (const PopupEntryLines& e : kPopupEntries)
+    if (e.group_digit == group_digit) return &e;
+  return nullptr;
+}
+// A group whose items show directly in the popup (2, 4, 6, 9), not in a cascade's submenu.
+constexpr bool IsPlainPopupGroup(int group_digit) {
+  const PopupEntryLines* e = PopupEntryOf(group_digit);
+  return e && !e->cascade();
+}
 
 // A cascade's caption line or a plain group's items line that is exactly "0": the entry is
 // absent. A cascade's items line is never read as absent.

@@ -46,6 +46,10 @@ void PlanWriter::ClearBookmark(long position) const {
   if (plan_.question(position).Bookmarked()) plan_.At(position).status -= kStatusBookmarked;
 }
 
+void PlanWriter::AddBookmarkBit(long position) const {
+  plan_.At(position).status = platform::CInt(plan_.question(position).status + static_cast<double>(kStatusBookmarked));
+}
+
 const SessionPlan& plan() { return *PlanSlot(); }
 PlanWriter editPlan() { return PlanWriter(*PlanSlot()); }
 void ResetPlan() { PlanSlot() = std::make_unique<SessionPlan>(); }

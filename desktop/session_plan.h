@@ -29,7 +29,8 @@ inline constexpr int16_t kPaperQuestions = 40;
 // Every session's clock starts at this many minutes; only an exam counts them down.
 inline constexpr int16_t kExamMinutes = 50;
 
-// Status bits of a question.
+// Status bits of a question; a status is their sum, kStatusNew when none is set.
+inline constexpr int16_t kStatusNew = 0;
 inline constexpr int16_t kStatusOpened = 1;
 inline constexpr int16_t kStatusBookmarked = 2;
 inline constexpr int16_t kStatusCompleted = 4;
@@ -61,7 +62,7 @@ class SessionPlan {
   int16_t slotOffset() const { return slotOffset_; }
   // The session slot: kind + slotOffset.
   int slot() const { return static_cast<int>(kind_) + slotOffset_; }
-  int16_t listIndex() const { return listIndex_; }  // the paper (0-29) or unit the kind's row keeps
+  int16_t listIndex() const { return listIndex_; }  // the paper number (desktop/papers.h) or unit the kind's row keeps
   RunMode runMode() const { return runMode_; }
   int16_t questionCount() const { return questionCount_; }  // kPaperQuestions for papers, the list length otherwise
   int16_t minutesLeft() const { return minutesLeft_; }

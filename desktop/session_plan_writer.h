@@ -39,6 +39,10 @@ class PlanWriter {
   void MarkBookmarked(long position) const;
   void MarkCompleted(long position) const;
   void ClearBookmark(long position) const;
+  // The session start's bookmark: the bit's value added even when it is set, as every position
+  // up to kMaxQuestions gets it and one past the list keeps what an earlier session left there.
+  // A status past 16 bits is an overflow failure.
+  void AddBookmarkBit(long position) const;
 
  private:
   SessionPlan& plan_;

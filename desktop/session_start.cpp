@@ -73,7 +73,7 @@ void SetStatuses(const SessionRequest& request, std::string_view tag) {
   const PlanWriter edit = editPlan();
   const SessionPlan& p = plan();
   const long positions = request.markedPositions.value_or(p.questionCount());
-  for (long i = 1; i <= positions; ++i) Run(tag, [&] { edit.SetStatus(i, p.question(i).doneMark == "T" ? kStatusCompleted : 0); });
+  for (long i = 1; i <= positions; ++i) Run(tag, [&] { edit.SetStatus(i, p.question(i).doneMark == "T" ? kStatusCompleted : kStatusNew); });
 }
 
 // Every position whose code is on the bookmark list gets the bookmark bit.
@@ -85,7 +85,7 @@ void AddBookmarkBits() {
     if (keyed.empty()) return;
     for (long i = 1; i <= SessionPlan::kMaxQuestions; ++i) {
       const std::string code = platform::Right("0000" + std::to_string(p.question(i).code), 4);
-      if (platform::InStr(keyed, "_" + code) > 0) edit.SetStatus(i, platform::CInt(p.question(i).status + 2.0));
+      if (platform::InStr(keyed, "_" + code) > 0) edit.AddBookmarkBit(i);
     }
   });
 }

@@ -26,8 +26,8 @@ enum class QuestionSource : int8_t {
 
 struct SessionRequest {
   SessionKind kind = SessionKind::kUnitAll;
-  // The paper (0-29) of the paper kinds, the unit of the unit kinds; the bookmark and
-  // wrong-answer kinds have none.
+  // The paper number (desktop/papers.h) of the paper kinds, the unit of the unit kinds; the
+  // bookmark and wrong-answer kinds have none.
   int16_t list = 0;
   QuestionSource source = QuestionSource::kAssembled;
   std::string codes;  // 4-character codes UUQQ, in order

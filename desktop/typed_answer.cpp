@@ -1,8 +1,7 @@
 #include "desktop/typed_answer.h"
 
-#include "platform/codepage.h"
+#include "platform/line_index.h"
 #include "platform/strings.h"
-#include "platform/textfile.h"
 
 namespace xpexam::desktop {
 
@@ -38,15 +37,9 @@ bool SelectionMatches(std::string_view selected, std::string_view hint_text) {
 }
 
 std::optional<std::string> StepTextOrLast(const std::string& text_file, long n) {
-  if (auto text = ReadStepText(text_file, n)) return text;
-  if (n < 1) return std::nullopt;
-  // Past the end: the lookup found no such line, so the last one is read. Rare, so a scan.
-  platform::LineReader reader(text_file);
-  std::string raw;
-  std::optional<std::string> last;
-  while (reader.NextRaw(raw)) last = raw;
-  if (!last) return std::nullopt;
-  return platform::Mid(platform::GbkToUtf8(*last), 4);
+  const auto line = platform::ReadLineOrLast(text_file, n);
+  if (!line) return std::nullopt;
+  return platform::Mid(*line, 4);
 }
 
 std::string StepTextOf(const TextLineRef& line, const std::string& text_file) {

@@ -332,6 +332,5 @@ std::unique_ptr<Canvas> ComposeScreenWithPointer() {
 }
 void PresentIfChanged() { Compositor::Get().PresentIfChanged(); }
 void ResetCompositor() { Compositor::Get().Reset(); }
-void PaintChildrenOf(Painter& p, const Container& container) { Compositor::PaintChildren(p, container); }
 
 }  // namespace xpexam::forms

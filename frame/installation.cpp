@@ -20,7 +20,7 @@ Installation& editInstallation() { return Instance(); }
 
 std::string DialogCaption() {
   const Installation& inst = installation();
-  return inst.settings(0) + inst.settings(9) + "——" + inst.moduleName() + "模块";
+  return inst.settings(setting::kBrand) + inst.settings(setting::kProductName) + "——" + inst.moduleName() + "模块";
 }
 
 }  // namespace xpexam::frame

@@ -74,6 +74,29 @@ class Installation {
 const Installation& installation();
 Installation& editInstallation();
 
+// The settings entries read outside the settings reader, by what they hold (the reader takes
+// the module's name, title, data folder and product number from entries 1 to 4 of ver.txt
+// before the branding file gives those entries their meaning here).
+namespace setting {
+inline constexpr long kBrand = 0;            // the application title's and dialog captions' first part
+inline constexpr long kWebLink = 1;          // opened by home's footer label 1 and top-bar label 17
+inline constexpr long kSecondWebLink = 2;    // top-bar label 18 and home's web-page button
+inline constexpr long kChatLink = 3;         // footer label 3 and top-bar label 20
+inline constexpr long kSecondChatLink = 4;   // top-bar label 19
+inline constexpr long kCompany = 7;          // the About box's company line
+inline constexpr long kCandidateName = 8;
+inline constexpr long kProductName = 9;      // the application title's and dialog captions' second part
+inline constexpr long kSupportPhone = 10;    // home's footer label 2
+inline constexpr long kSupportChat = 11;     // home's footer label 3
+inline constexpr long kUpdateTag = 12;       // path segment of the banner download
+inline constexpr long kRegistryKey = 15;     // key of the first-run record
+inline constexpr long kWebHost = 16;         // home's footer label 1
+inline constexpr long kLinkSwitch = 26;      // beginning "2099": home's links open built-in addresses
+inline constexpr long kFooterColour = 29;    // number text, decimal or "&H" hexadecimal
+inline constexpr long kFooterLeft = 30;      // 30 to 33: Left of footer labels 0 to 3, design twips
+inline constexpr long kHomeTileLayout = 34;  // "2": two home tiles, else four
+}  // namespace setting
+
 // Caption of the dialog windows and the application title:
 // settings(0) + settings(9) + "——" + moduleName + "模块".
 std::string DialogCaption();

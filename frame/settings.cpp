@@ -201,7 +201,7 @@ void ReadSettings() {
   if (!has_line || marker != "0") return;
 
   // The installation's record for other software of the maker; a failed write is ignored.
-  const std::string key = "Software\\" + inst.settings(15);
+  const std::string key = "Software\\" + inst.settings(setting::kRegistryKey);
   const std::string nn = platform::Right("0" + platform::Str(inst.productNo()), 2);
   int32_t size = 0;
   RegData path = inst.appPath() + std::string(72, '*');

@@ -90,7 +90,7 @@ void FrmStart::Form_Load() {
   // The label has sized itself to the line, so this centres it.
   Label1.SetLeft((Width() - Label1.Width()) / 2);
 
-  editCandidate().SetName(inst.settings(8));
+  editCandidate().SetName(inst.settings(setting::kCandidateName));
   TryReport(kTag, [&] { SetIcon(forms::LoadPicture(inst.dataPath() + "l62011" + ".mxy")); });
   // The real window carries the module's title and the program's icon from here on.
   forms::SetHostWindow(inst.moduleTitle().empty() ? kProgramCaption : inst.moduleTitle(), Icon());

@@ -51,7 +51,7 @@ void FrmAbout::Form_Load() {
   SetTopMost(true);
   ImgLogo1.Move(ScaleX(120), ScaleY(90));
   if (auto picture = DataPictureOrNone("l20067")) ImgLogo1.SetPicture(picture);
-  Label1[1].SetCaption(inst.settings(0) + inst.settings(9));
+  Label1[1].SetCaption(inst.settings(frame::setting::kBrand) + inst.settings(frame::setting::kProductName));
   Label1[2].SetCaption(Label1[1].Caption());
   lblMove.Move(0, 0, ScaleX(5580), ScaleY(540));
   LblClick[0].Move(Width() - ScaleX(420), ScaleY(90), ScaleX(330), ScaleY(330));
@@ -74,7 +74,7 @@ void FrmAbout::Form_Load() {
   Label1[3].SetCaption("系统工作目录: " + inst.appPath());
   Label1[6].Move(Label1[1].Left(), ScaleY(3600));
   Label1[6].SetFontSize(10 * inst.scaleX());
-  Label1[6].SetCaption(inst.settings(7));
+  Label1[6].SetCaption(inst.settings(frame::setting::kCompany));
 
   Line1[4].SetEnds(ScaleX(360), ScaleY(2385), ScaleX(5760), ScaleY(2385));
   Line1[3].SetEnds(Line1[4].X1() + ScaleX(15), Line1[4].Y1() + ScaleY(15), Line1[4].X2() + ScaleX(15),

@@ -31,9 +31,9 @@ void FrmFengmian::BuildHomeScreen() {
   other_module = platform::Val(module_line) != inst.productNo();
   if (other_module) forms::End();
 
-  LblInfo[1].SetCaption("官方网站：" + inst.settings(16));
-  LblInfo[2].SetCaption("客服电话：" + inst.settings(10));
-  LblInfo[3].SetCaption("客服QQ：" + inst.settings(11));
+  LblInfo[1].SetCaption("官方网站：" + inst.settings(frame::setting::kWebHost));
+  LblInfo[2].SetCaption("客服电话：" + inst.settings(frame::setting::kSupportPhone));
+  LblInfo[3].SetCaption("客服QQ：" + inst.settings(frame::setting::kSupportChat));
 
   std::string ime_line;
   TryReport(kTag, [&] { ime_line = FirstLine(inst.appPath() + "\\ksdata\\288890.mxy"); });
@@ -48,8 +48,10 @@ void FrmFengmian::BuildHomeScreen() {
   for (int k = 0; k <= 3; ++k) {
     LblInfo[k].SetTop(frame::ScaleY(8670));
     LblInfo[k].SetFontSize(frame::ScaleX(9));
-    TryReport(kTag, [&] { LblInfo[k].SetForeColor(static_cast<forms::Color>(platform::CLng(platform::Val(inst.settings(29))))); });
-    LblInfo[k].SetLeft(frame::ScaleX(platform::Val(inst.settings(30 + k))));
+    TryReport(kTag, [&] {
+      LblInfo[k].SetForeColor(static_cast<forms::Color>(platform::CLng(platform::Val(inst.settings(frame::setting::kFooterColour)))));
+    });
+    LblInfo[k].SetLeft(frame::ScaleX(platform::Val(inst.settings(frame::setting::kFooterLeft + k))));
   }
 
   ReadBankLayout();

@@ -1,6 +1,7 @@
 // The home screen's image buttons: their faces and places, the dispatcher and the tabs (the
 // unit panel is in unit_panel.cpp).
 #include <string>
+#include <utility>
 
 #include "forms/app.h"
 #include "frame/data_picture.h"
@@ -25,56 +26,56 @@ using platform::TryReport;
 }  // namespace
 
 void FrmFengmian::LayOutButtons() {
-  for (int i = 0; i <= 99; ++i) {
+  using namespace button;
+  // Every button shows the pointing hand, the papers' start buttons too.
+  for (int i = kAll.first; i <= kAll.last; ++i) {
     ClickBotn[i].SetMousePointer(forms::PointerStyle::kCustom);
     if (auto picture = DataPictureOrNone("9l0015", kBuildTag)) ClickBotn[i].SetMouseIcon(picture);
   }
-  for (int i : {0, 1, 9, 10}) ClickBotn[i].SetVisible(false);
-  ClickBotn[8].SetVisible(true);
-  for (int i = 0; i <= 48; ++i)
+  ClickBotn[kUpdate].SetVisible(true);
+  for (int i = kOwnFaces.first; i <= kOwnFaces.last; ++i)
     if (auto picture = DataPictureOrNone(ButtonFace(i), kBuildTag)) ClickBotn[i].SetPicture(picture);
 
   // Window buttons, and their twins on the tab bar over them.
-  ClickBotn[2].Move(Width() - ScaleX(825), ScaleY(90), ScaleX(330), ScaleY(330));
-  ClickBotn[3].Move(Width() - ScaleX(420), ScaleY(90), ScaleX(330), ScaleY(330));
-  for (int i : {13, 14}) {
-    const int twin = i - 11;
-    ClickBotn[i].Move(ClickBotn[twin].Left(), ClickBotn[2].Top(), ClickBotn[2].Width(), ClickBotn[2].Height());
+  ClickBotn[kMinimize].Move(Width() - ScaleX(825), ScaleY(90), ScaleX(330), ScaleY(330));
+  ClickBotn[kExit].Move(Width() - ScaleX(420), ScaleY(90), ScaleX(330), ScaleY(330));
+  for (const auto& [twin, of] : {std::pair{kTabBarMinimize, kMinimize}, std::pair{kTabBarExit, kExit}}) {
+    const forms::Control& size = ClickBotn[kMinimize];
+    ClickBotn[twin].Move(ClickBotn[of].Left(), size.Top(), size.Width(), size.Height());
   }
 
   // Home tiles and the link labels under them.
-  const std::string layout = platform::Trim(frame::installation().settings(34));
+  const std::string layout = platform::Trim(frame::installation().settings(frame::setting::kHomeTileLayout));
   if (layout == "2") {
-    for (int i : {4, 5})
-      ClickBotn[i].Move(ScaleX(i == 4 ? 2400 : 6900), ScaleY(3000), ScaleX(2250), ScaleY(2250));
-    for (int i : {6, 7}) ClickBotn[i].SetVisible(false);
+    for (int i : {kUnitsTile, kPapersTile})
+      ClickBotn[i].Move(ScaleX(i == kUnitsTile ? 2400 : 6900), ScaleY(3000), ScaleX(2250), ScaleY(2250));
+    for (int i : {kBookmarksTile, kWrongAnswersTile}) ClickBotn[i].SetVisible(false);
     for (int i = 17; i <= 21; ++i) {
       LblInfo[i].SetCaption("");
       LblInfo[i].Move(ScaleX(i % 2 == 1 ? 1440 : 3030), ScaleY(6840 + 600 * ((i - 17) / 2)), ScaleX(1380), ScaleY(300));
     }
     LblInfo[21].Move(ScaleX(480), ScaleY(6570), ScaleX(2820));
   } else {
-    for (int i = 4; i <= 7; ++i)
-      ClickBotn[i].Move(ScaleX(750 + 2700 * (i - 4)), ScaleY(3840), ScaleX(2250), ScaleY(2400));
+    for (int i = kHomeTiles.first; i <= kHomeTiles.last; ++i)
+      ClickBotn[i].Move(ScaleX(750 + 2700 * (i - kHomeTiles.first)), ScaleY(3840), ScaleX(2250), ScaleY(2400));
     for (int i = 17; i <= 21; ++i) LblInfo[i].SetVisible(false);
   }
 
   const int bottom_left[] = {7800, 9720, 10680};
   int k = 0;
-  for (int i : {8, 11, 12}) {
+  for (int i : {kUpdate, kHelp, kWebsite}) {
     const int left = bottom_left[k++];
     ClickBotn[i].Move(ScaleX(left), ScaleY(7320), ScaleX(540), ScaleY(825));
   }
-  for (int i = button::kHomeTab; i <= button::kTabBar.last; ++i)
-    ClickBotn[i].Move(ScaleX(225 + 1305 * (i - button::kHomeTab)), ScaleY(435), ScaleX(1230), ScaleY(1200));
+  for (int i = kHomeTab; i <= kTabBar.last; ++i)
+    ClickBotn[i].Move(ScaleX(225 + 1305 * (i - kHomeTab)), ScaleY(435), ScaleX(1230), ScaleY(1200));
 
   struct Place { int index, left, top, width, height; };
-  using namespace button;
   for (const Place& p : {Place{kStartUnitPractice, 9000, 5880, 1800, 600}, Place{kNewRandomPaper, 9750, 5850, 1800, 600},
                          Place{kBookmarkPractice, 8880, 2310, 1800, 600}, Place{kBookmarkClear, 6240, 3300, 1200, 375},
                          Place{kWrongPractice, 8880, 2310, 1800, 600}, Place{kWrongClear, 6240, 3300, 1200, 375}})
     ClickBotn[p.index].Move(ScaleX(p.left), ScaleY(p.top), ScaleX(p.width), ScaleY(p.height));
-  for (int i : {0, 1, 44, 45, 46}) ClickBotn[i].SetVisible(false);
+  for (int i : kUnused) ClickBotn[i].SetVisible(false);
 }
 
 void FrmFengmian::ShowTab(int index) {
@@ -133,7 +134,7 @@ void FrmFengmian::ClickBotn_Click(int index) {
       p->SetVisible(false);
     PicAd.SetVisible(true);
   } else if (index == kWebsite) {
-    OpenLink(frame::installation().settings(2), kClickTag);
+    OpenLink(frame::installation().settings(frame::setting::kSecondWebLink), kClickTag);
   } else if (index == kHomeTab) {
     ShowHomeView();
   } else if (index == kStartUnitPractice) {

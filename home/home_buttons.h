@@ -1,6 +1,6 @@
 #pragma once
-// The home screen's image buttons 0 to 99 (ClickBotn) by what they do. The panel a button lies
-// on follows from its range; the numbers never shown are 0, 1, 9, 10, 26, 27 and 44 to 46.
+// The home screen's image buttons (ClickBotn) by what they do, 0 to the last paper's start
+// button. The panel a button lies on follows from its range; kUnused are never shown.
 #include <string>
 #include <string_view>
 
@@ -16,6 +16,8 @@ inline constexpr std::string_view kClickTag = "clickbotn";
 
 // The picture of image button index in the data folder.
 inline std::string ButtonFace(int index) { return "l200" + platform::ZeroPad(index, 2); }
+// The face of a filter button that is on: 50 numbers after its own.
+inline std::string ChosenButtonFace(int index) { return ButtonFace(index + 50); }
 
 }  // namespace xpexam::home
 
@@ -27,12 +29,14 @@ struct Range {
   constexpr bool Holds(int index) const { return index >= first && index <= last; }
 };
 
-inline constexpr Range kAll{0, 99};
-
 // The home view, under the panels.
 inline constexpr int kMinimize = 2;
 inline constexpr int kExit = 3;
-inline constexpr Range kHomeTiles{4, 7};  // open the panel of tab 16 to 19
+inline constexpr int kUnitsTile = 4;  // each tile opens the panel of the tab in the same place
+inline constexpr int kPapersTile = 5;
+inline constexpr int kBookmarksTile = 6;
+inline constexpr int kWrongAnswersTile = 7;
+inline constexpr Range kHomeTiles{kUnitsTile, kWrongAnswersTile};
 inline constexpr int kUpdate = 8;
 inline constexpr int kHelp = 11;
 inline constexpr int kWebsite = 12;
@@ -77,9 +81,9 @@ inline constexpr int kMockView = 29;       // the mock papers
 inline constexpr int kNewRandomView = 30;  // the page that draws a new random paper
 inline constexpr int kRandomView = 31;     // the random paper list
 inline constexpr Range kPaperViews{kSprintView, kRandomView};
-inline constexpr Range kPapers{70, 99};  // paper row index - 70
-static_assert(kPapers.last - kPapers.first == desktop::kAllPapers.last - desktop::kAllPapers.first,
-              "a start button for every paper");
+// A start button for every paper, paper number + kPapers.first; they are the last buttons.
+inline constexpr Range kPapers{70, 70 + desktop::kAllPapers.Count() - 1};
+static_assert(desktop::kAllPapers.first == 0, "paper number + kPapers.first is its start button");
 
 // The bookmark and wrong-answer panels.
 inline constexpr int kBookmarkPractice = 22;
@@ -91,5 +95,11 @@ inline constexpr Range kWrongFilters{42, 43};
 
 // The help panel.
 inline constexpr Range kHelpTopics{32, 36};
+
+inline constexpr Range kAll{0, kPapers.last};
+// The buttons with a face file of their own (ButtonFace), from the window buttons to the unit pages.
+inline constexpr Range kOwnFaces{0, kSecondUnitPage};
+// Numbers no panel uses, never shown.
+inline constexpr int kUnused[] = {0, 1, 9, 10, 26, 27, 44, 45, 46};
 
 }  // namespace xpexam::home::button

@@ -73,7 +73,7 @@ FrmFengmian::FrmFengmian() : FrmFengmianControls(static_cast<forms::Form&>(*this
   PicUnitLeft.Move(0, 0, 2730, 6870);
   for (int i = button::kAll.first; i <= button::kAll.last; ++i) ClickBotn.Add(ButtonContainer(i), i);
   ClickBotn.Click = [this](int index) { ClickBotn_Click(index); };
-  for (int i : {26, 27}) ClickBotn[i].SetVisible(false);
+  for (int i : button::kUnused) ClickBotn[i].SetVisible(false);
   TimFH.Tick = [this] { TimFH_Timer(); };
   TimLink.Tick = [this] { TimLink_Timer(); };
   // The caption-less window is dragged by its title strip and its top picture.
@@ -114,7 +114,7 @@ void FrmFengmian::Form_Load() {
   if (auto picture = frame::DataPictureOrNone("l20052", kLoadTag)) PicTOP.SetPicture(picture);
   PicTOP.SetVisible(false);
   lblMove.Move(0, 0, ScaleX(10455), ScaleY(675));
-  PicTiKu.Move(0, ScaleY(1650), ScaleX(12000), ScaleY(6900));
+  PicTiKu.Move(0, ScaleY(1650), ScaleX(12000), ScaleY(kPanelHeight));
   if (auto picture = frame::DataPictureOrNone("l20053", kLoadTag)) PicTiKu.SetPicture(picture);
   PicTiKu.SetVisible(false);
   for (forms::PictureBox* panel : {&PicKaCH, &PicBiaoZhi, &PicCuoTi, &PicHelp}) {
@@ -162,17 +162,25 @@ void FrmFengmian::LblAD_Click() {
 }
 
 std::string InfoLink(int index) {
-  // Built-in links of the four kinds: web sites 1 and 2, support chats 1 and 2.
-  static const char* const kBuiltIn[] = {"https://www.example.com/", "https://www.example.com/help/",
-                                         "https://www.example.com/support/1", "https://www.example.com/support/2"};
-  int kind = 0;
-  if (index == 1 || index == 17) kind = 1;
-  if (index == 18) kind = 2;
-  if (index == 3 || index == 20) kind = 3;
-  if (index == 19) kind = 4;
-  if (kind == 0) return "";
-  if (platform::Left(platform::Trim(frame::installation().settings(26)), 4) == "2099") return kBuiltIn[kind - 1];
-  return frame::installation().settings(kind);
+  // The settings entry of each link kind and its built-in address: web sites 1 and 2, support
+  // chats 1 and 2.
+  struct Link {
+    long entry;
+    const char* built_in;
+  };
+  static constexpr Link kWebSite{frame::setting::kWebLink, "https://www.example.com/"};
+  static constexpr Link kSecondWebSite{frame::setting::kSecondWebLink, "https://www.example.com/help/"};
+  static constexpr Link kChat{frame::setting::kChatLink, "https://www.example.com/support/1"};
+  static constexpr Link kSecondChat{frame::setting::kSecondChatLink, "https://www.example.com/support/2"};
+  const Link* link = nullptr;
+  if (index == 1 || index == 17) link = &kWebSite;
+  if (index == 18) link = &kSecondWebSite;
+  if (index == 3 || index == 20) link = &kChat;
+  if (index == 19) link = &kSecondChat;
+  if (!link) return "";
+  if (platform::Left(platform::Trim(frame::installation().settings(frame::setting::kLinkSwitch)), 4) == "2099")
+    return link->built_in;
+  return frame::installation().settings(link->entry);
 }
 
 void FrmFengmian::LblInfo_Click(int index) {

@@ -55,6 +55,8 @@ struct FrmFengmianControls {
   forms::ControlArray<forms::Label> LblUnitDQCAP{PicTiKu, "LblUnitDQCAP", 0, 4};
   // The paper panel: one row per paper, the random-paper page and its empty note.
   static constexpr desktop::PaperRange kPaperRows = desktop::kAllPapers;
+  // The panels' height under the tab bar, design twips.
+  static constexpr int kPanelHeight = 6900;
   forms::Image PicKaCHLeft{PicKaCH, "PicKaCHLeft"};
   forms::Image ImgSuiJi{PicKaCH, "ImgSuiJi"};
   forms::ControlArray<forms::Image> ImgShiJuan{PicKaCH, "ImgShiJuan", kPaperRows.first, kPaperRows.last};

@@ -1,6 +1,7 @@
 // The paper panel: rows of the fixed and random papers with their history, the four views and
 // the start of a paper.
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "frame/data_picture.h"
@@ -31,11 +32,21 @@ using frame::ScaleX;
 using frame::ScaleY;
 using platform::TryReport;
 
-// The k-th of the numerals one to ten; "" past ten.
-std::string Numeral(int k) {
-  static const char* const kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
-  return k >= 1 && k <= 10 ? kNumerals[k - 1] : "";
-}
+// The numerals one to ten that title a paper by its place in its view; a mock paper past the
+// tenth has none.
+constexpr const char* kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+static_assert(desktop::kRandomPapers.Count() <= std::ssize(kNumerals), "a numeral for every random paper");
+
+// The k-th numeral; "" past the last.
+std::string Numeral(int k) { return k >= 1 && k <= std::ssize(kNumerals) ? kNumerals[k - 1] : ""; }
+
+// The rows of a view, two papers a row (the paper number's parity picks the column), each view
+// from the top row.
+constexpr int kPapersPerRow = 2;
+constexpr int kFirstRowTop = 120, kRowPitch = 1350, kRowHeight = 1200;  // design twips
+static_assert(kFirstRowTop + (desktop::kRandomPapers.Count() - 1) / kPapersPerRow * kRowPitch + kRowHeight <=
+                  FrmFengmianControls::kPanelHeight,
+              "the random papers' rows fit the panel");
 
 int SprintRule(int papers) {
   if (papers >= 4 && papers <= 7) return 1;
@@ -88,7 +99,7 @@ void FrmFengmian::LayOutPaperPanel() {
     LblShiJuanBiao[i].SetForeColor(colour);
     ImgShiJuan[i].SetVisible(i <= mLastSprintPaper);
     LblShiJuanDel[i].SetCaption(desktop::IsRandomPaper(i) ? "删除试卷" : "");
-    ImgShiJuan[i].SetTop(ScaleY(120 + (place / 2) * 1350));
+    ImgShiJuan[i].SetTop(ScaleY(kFirstRowTop + (place / kPapersPerRow) * kRowPitch));
   }
   for (int e = 0; e < session::kHistoryTableLines; ++e) mPaperHistory[e] = e % 3 == 0 ? "您还未考试！" : e % 3 == 1 ? "0" : "E";
   TryReport(kBuildTag, [&] {
@@ -97,7 +108,7 @@ void FrmFengmian::LayOutPaperPanel() {
   });
   for (int i = desktop::kAllPapers.first; i <= desktop::kAllPapers.last; ++i) {
     forms::Image& row = ImgShiJuan[i];
-    row.Move(ScaleX(2880 + (i % 2) * 4560), row.Top(), ScaleX(4410), ScaleY(1200));
+    row.Move(ScaleX(2880 + (i % kPapersPerRow) * 4560), row.Top(), ScaleX(4410), ScaleY(kRowHeight));
     if (auto picture = DataPictureOrNone("l20065", kBuildTag)) row.SetPicture(picture);
     struct Place { forms::Label& label; int left, top; };
     for (const Place& p : {Place{LblShiJuanBiao[i], 120, 210}, Place{LblShiJuanTime[i], 120, 555},

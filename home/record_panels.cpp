@@ -85,8 +85,8 @@ void FrmFengmian::LayOutRecordPanels() {
     ClickBotn[index].Move(ScaleX(5775), ScaleY(2235), ScaleX(1200), ScaleY(450));
     ClickBotn[index + 1].Move(ScaleX(5775), ScaleY(2685), ScaleX(1200), ScaleY(450));
     p.filter = 1;
-    if (auto picture = DataPictureOrNone("l200" + std::to_string(index + 50), kBuildTag)) ClickBotn[index].SetPicture(picture);
-    if (auto picture = DataPictureOrNone("l200" + std::to_string(index + 1), kBuildTag)) ClickBotn[index + 1].SetPicture(picture);
+    if (auto picture = DataPictureOrNone(ChosenButtonFace(index), kBuildTag)) ClickBotn[index].SetPicture(picture);
+    if (auto picture = DataPictureOrNone(ButtonFace(index + 1), kBuildTag)) ClickBotn[index + 1].SetPicture(picture);
     const std::string flags = RecordLine(p.flag_file);
     long reviewed = 0;
     for (char c : flags) reviewed += c == 'T';
@@ -101,7 +101,7 @@ void FrmFengmian::ToggleReviewFilter(int index) {
   const int bit = index == p.filter_button ? 1 : 2;
   const bool on = (p.filter & bit) == 0;
   p.filter = static_cast<int16_t>(on ? p.filter + bit : p.filter - bit);
-  if (auto picture = DataPictureOrNone("l200" + std::to_string(on ? index + 50 : index), kClickTag)) ClickBotn[index].SetPicture(picture);
+  if (auto picture = DataPictureOrNone(on ? ChosenButtonFace(index) : ButtonFace(index), kClickTag)) ClickBotn[index].SetPicture(picture);
 }
 
 void FrmFengmian::StartRecordPractice(int index) {

@@ -78,7 +78,7 @@ void FrmFengmian::LayOutUnitPanel() {
     ClickBotn[i].SetForeColor(0xFFFFFF);
     ClickBotn[i].SetFontSize(ScaleX(9));
   }
-  if (frame::installation().unitCount() <= 10) {
+  if (frame::installation().unitCount() <= button::kUnitsOnAPage) {
     ClickBotn[button::kSecondUnitPage].SetEnabled(false);
     ClickBotn[button::kSecondUnitPage].SetCaption("");
     ClickBotn[button::kFirstUnitPage].SetCaption("1-" + std::to_string(frame::installation().unitCount()) + "单元");
@@ -100,7 +100,7 @@ void FrmFengmian::LayOutUnitPanel() {
   LblUnitDQCAP[2].Move(ScaleX(4590), ScaleY(1740));
   LblUnitDQCAP[3].Move(ImgUnitD.Left() + ScaleX(240), LblUnitDQCAP[3].Top());
   LblUnitDQCAP[4].Move(ImgUnitC.Left() + ScaleX(240), LblUnitDQCAP[4].Top());
-  ClickBotn_Click(49);
+  ClickBotn_Click(button::kAllUnits);
 }
 
 void FrmFengmian::ShowUnitProgress(int unit) {
@@ -156,7 +156,7 @@ void FrmFengmian::ChooseUnit(int index) {
 void FrmFengmian::ChooseFilter(int index) {
   mUnitFilter = index - button::kUnitFilters.first;
   for (int i = button::kUnitFilters.first; i <= button::kUnitFilters.last; ++i)
-    if (auto picture = DataPictureOrNone(ButtonFace(i == index ? i + 50 : i), kClickTag)) ClickBotn[i].SetPicture(picture);
+    if (auto picture = DataPictureOrNone(i == index ? ChosenButtonFace(i) : ButtonFace(i), kClickTag)) ClickBotn[i].SetPicture(picture);
 }
 
 void FrmFengmian::StartUnitPracticeClick() {

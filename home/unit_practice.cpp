@@ -8,6 +8,7 @@
 #include "home/bank_layout.h"
 #include "home/session_launcher.h"
 #include "platform/failure.h"
+#include "platform/line_index.h"
 #include "platform/strings.h"
 #include "platform/textfile.h"
 
@@ -20,19 +21,11 @@ namespace {
 
 constexpr const char* kTag = "clickbotn";
 
-// Line `n` of a text file, or the last line when the file has fewer; "" when it has none.
-std::string LineOrLast(const std::string& path, long n) {
-  platform::LineReader reader(path);
-  std::string line, last;
-  for (long count = 0; count < n && reader.Next(line); ++count) last = line;
-  return last;
-}
-
 }  // namespace
 
 std::string UnitProgressLine(int unit) {
   // Line 2 of the bank layout holds two digits per unit (line 1 when the file has one line).
-  const std::string counts = LineOrLast(installation().dataPath() + "288891.mxy", 2);
+  const std::string counts = platform::ReadLineOrLast(installation().dataPath() + "288891.mxy", 2).value_or("");
   const long count = platform::CLng(platform::Val(platform::Mid(counts, 2L * unit + 1, 2)));
   std::string progress;
   const auto lines = platform::ReadTextLines(installation().appPath() + "\\ksdata\\288893.mxy");

@@ -9,6 +9,7 @@
 #include <list>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/textfile.h"
 
 namespace xpexam::platform {
@@ -134,6 +135,17 @@ std::optional<long> CountLines(const std::string& path) {
   const Index* index = Find(path);
   if (!index) return std::nullopt;
   return index->Lines();
+}
+
+std::optional<std::string> ReadLineOrLast(const std::string& path, long n, bool* past_end) {
+  const auto count = CountLines(path);
+  if (!count) return std::nullopt;
+  const long take = std::min(n, *count);
+  if (past_end) *past_end = take < n;
+  if (take < 1) return std::nullopt;
+  const auto raw = ReadRawLineAt(path, take);
+  if (!raw) return std::nullopt;
+  return GbkToUtf8(*raw);
 }
 
 void ClearLineIndexes() { Indexes().clear(); }

@@ -29,6 +29,11 @@ std::optional<std::string> ReadRawLineAt(const std::string& path, long n);
 // The number of lines LineReader would read from the file; nullopt when it cannot be read.
 std::optional<long> CountLines(const std::string& path);
 
+// Line n (1-based) of a text file, decoded, or its last line when the file has fewer: the
+// banks' readers rely on it. nullopt when n is below 1 or the file cannot be read or is empty.
+// past_end, when given and the file can be read, tells whether it has fewer than n lines.
+std::optional<std::string> ReadLineOrLast(const std::string& path, long n, bool* past_end = nullptr);
+
 // Forgets every index (tests, and a bank replaced under a running program is caught anyway).
 void ClearLineIndexes();
 

@@ -60,10 +60,10 @@ void HandInConfirmation::BackInstead(int& cancel, int unload_mode) {
   Back();
 }
 
-bool HasOpenOrMarkedQuestions() {
+bool AnyQuestionUnopenedOrBookmarked() {
   for (long i = 1; i <= desktop::kPaperQuestions; ++i) {
-    const int16_t status = desktop::plan().question(i).status;
-    if (status % 2 == 0 || status == 3 || status == 7) return true;
+    const desktop::Question& question = desktop::plan().question(i);
+    if (!question.Opened() || question.Bookmarked()) return true;
   }
   return false;
 }
@@ -79,7 +79,7 @@ void FrmEnd1::Form_QueryUnload(int& cancel, int unload_mode) { BackInstead(cance
 
 void FrmEnd1::Form_Load() {
   LoadLayout();
-  if (HasOpenOrMarkedQuestions())
+  if (AnyQuestionUnopenedOrBookmarked())
     Label1.SetCaption("您还有题目未做或仍处于标识状态！\r\n\r\n您是否确定交卷?");
   else
     Label1.SetCaption("\r\n您是否确定交卷?");

@@ -33,8 +33,9 @@ class HandInConfirmation {
   forms::Form& form_;
 };
 
-// True when some question 1 to 40 was never opened or is opened and still bookmarked.
-bool HasOpenOrMarkedQuestions();
+// True when some question 1 to 40 was never opened or is still bookmarked; a question opened
+// and not completed counts as answered.
+bool AnyQuestionUnopenedOrBookmarked();
 
 // The first confirmation: warns of unanswered or bookmarked questions.
 class FrmEnd1 : public forms::FormOf<FrmEnd1>, private HandInConfirmation {

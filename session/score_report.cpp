@@ -12,6 +12,7 @@
 #include "frame/installation.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
+#include "platform/line_index.h"
 #include "platform/strings.h"
 #include "platform/textfile.h"
 #include "session/question_bar.h"
@@ -40,10 +41,7 @@ std::string PaperCodes() {
   const desktop::PaperCodesLine codes = desktop::CodesLineOf(random ? plan.listIndex() : plan.slotOffset());
   const std::string path = codes.file == desktop::PaperCodesFile::kRandomPaperList ? RandomPaperListFile()
                                                                                    : installation().dataPath() + "288891.mxy";
-  platform::LineReader reader(path);
-  std::string line, last;
-  for (long n = 1; n <= codes.line && reader.Next(line); ++n) last = line;
-  return last;
+  return platform::ReadLineOrLast(path, codes.line).value_or("");
 }
 
 }  // namespace
@@ -102,10 +100,8 @@ void FrmChengji::ScorePaper() {
   // Bookmarks of the exam join the bookmark list; nothing leaves it.
   Try([&] {
     std::vector<std::string> marked;
-    for (long i = 1; i <= plan.questionCount(); ++i) {
-      const int16_t s = plan.question(i).status;
-      if (s == 2 || s == 3 || s == 6 || s == 7) marked.push_back(CodeText(plan.question(i).code));
-    }
+    for (long i = 1; i <= plan.questionCount(); ++i)
+      if (plan.question(i).Bookmarked()) marked.push_back(CodeText(plan.question(i).code));
     AppendToList(BookmarkListFile(), BookmarkFlagFile(), marked);
   });
 

@@ -155,7 +155,7 @@ void FrmLogon::CloseRequested() {
 }
 
 void FrmLogon::CmdExit_Click() {
-  const int answer = forms::MsgBox("确实要退出考试系统吗？", forms::kYesNo + forms::kQuestion + forms::kDefaultButton2, installation().settings(0) + "Quellix");
+  const int answer = forms::MsgBox("确实要退出考试系统吗？", forms::kYesNo + forms::kQuestion + forms::kDefaultButton2, installation().settings(frame::setting::kBrand) + "Quellix");
   if (answer != forms::kYes) return;
   Unload();
   gSessionHooks.onSessionEnded(desktop::HomePanel::kNone);

@@ -92,6 +92,38 @@ TEST(LineIndex, PathsIgnoreCaseAndMissingFilesHaveNoLines) {
   EXPECT_EQ(CountLines(dir.path()), std::nullopt);
 }
 
+TEST(LineIndex, LineOrLastGivesTheLastLineOfAShorterFile) {
+  TempDir dir;
+  const std::string three = dir.Write("three.mxy", "one\r\n\xb4\xf2\xbf\xaa\r\nthree");  // GBK 打开, no last line end
+  const std::string blank_last = dir.Write("blank.mxy", "one\r\n\r\n");
+  const std::string empty = dir.Write("empty.mxy", "");
+  struct Case {
+    std::string path;
+    long n;
+    std::optional<std::string> line;
+    std::optional<bool> past_end;  // nullopt: left as it was
+  } cases[] = {
+      {three, 1, "one", false},     {three, 2, "打开", false},     {three, 3, "three", false},
+      {three, 4, "three", true},    {three, 999, "three", true},   {three, 0, std::nullopt, false},
+      {three, -1, std::nullopt, false},
+      {blank_last, 5, "", true},    {empty, 1, std::nullopt, true},
+      {dir / "absent.mxy", 1, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + " line " + std::to_string(c.n));
+    EXPECT_EQ(ReadLineOrLast(c.path, c.n), c.line);
+    bool past_end = false, untouched = true;
+    ReadLineOrLast(c.path, c.n, &past_end);
+    ReadLineOrLast(c.path, c.n, &untouched);
+    if (c.past_end) {
+      EXPECT_EQ(past_end, *c.past_end) << "past the end";
+    } else {
+      EXPECT_FALSE(past_end);
+      EXPECT_TRUE(untouched);
+    }
+  }
+}
+
 TEST(ReadFileBytes, ReadsWholeFilesOfEverySize) {
   TempDir dir;
   for (size_t size : {size_t{0}, size_t{1}, size_t{65535}, size_t{65536}, size_t{65537}, size_t{3} << 20}) {
