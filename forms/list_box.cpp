@@ -90,18 +90,26 @@ void ListBox::ShowSelection() {
   if (list_index_ >= top_index_ + VisibleRows()) top_index_ = list_index_ - VisibleRows() + 1;
 }
 
+bool ListBox::ScrollByBar(int x, int y) {
+  const Rect in = Inner();
+  if (!HasScrollBar() || x < in.x + in.w - kScrollBarWidth) return false;
+  const int visible = VisibleRows();
+  const int delta = ScrollBarStep(in, y, 1, visible);
+  top_index_ = std::clamp(top_index_ + delta, 0, std::max(0, ListCount() - visible));
+  Invalidate();
+  return true;
+}
+
 void ListBox::OnMouseDown(int button, int, int x, int y) {
   if (button != kLeftButton || items_.empty()) return;
-  const Rect in = Inner();
-  if (HasScrollBar() && x >= in.x + in.w - kScrollBarWidth) {
-    const int visible = VisibleRows();
-    const int delta = ScrollBarStep(in, y, 1, visible);
-    top_index_ = std::clamp(top_index_ + delta, 0, std::max(0, ListCount() - visible));
-    Invalidate();
-    return;
-  }
-  if (y - in.y >= (ListCount() - top_index_) * ItemHeight()) return;
+  if (ScrollByBar(x, y)) return;
+  if (y - Inner().y >= (ListCount() - top_index_) * ItemHeight()) return;
   SetListIndex(ItemAt(y));
+}
+
+// The second press of a quick pair on the bar scrolls again, as the first did.
+void ListBox::OnDblClick(int x, int y) {
+  if (!items_.empty()) ScrollByBar(x, y);
 }
 
 void ListBox::OnMouseMove(int button, int, int x, int y) {
