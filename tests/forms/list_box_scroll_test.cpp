@@ -90,10 +90,10 @@ TEST_F(ListBoxScrollTest, AClickOnAScrolledListTakesTheEntryDrawnAtThatRow) {
       for (int i = 0; i < arrows; ++i) ClickAt(kBarX, DownArrowY());
       ASSERT_EQ(f.List1.TopIndex(), top) << "after " << arrows << " clicks on the lower arrow";
       ASSERT_EQ(f.List1.ListIndex(), -1) << "scrolling chose an entry";
-      const std::string shown = names[static_cast<size_t>(top + row)];
+      const std::string shown = names[static_cast<size_t>(top + row)], rows = Shown(f.List1);
       ClickAt(kTextX, RowY(row));
       const int taken = f.List1.ListIndex();
-      EXPECT_EQ(taken, top + row) << "scrolled to show " << Shown(f.List1) << ", clicked row " << row << " showing '"
+      EXPECT_EQ(taken, top + row) << "scrolled to show " << rows << ", clicked row " << row << " showing '"
                                   << shown << "' but the list took '" << (taken < 0 ? "" : f.List1.List(taken)) << "'";
       EXPECT_EQ(f.List1.TopIndex(), top) << "clicking row " << row << " scrolled the list";
     }
