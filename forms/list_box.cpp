@@ -9,6 +9,8 @@
 
 namespace xpexam::forms {
 
+constexpr int kWheelRows = 3;
+
 ListBox::ListBox(Container& container, std::string name, int index) : TextControl(container, std::move(name), index) {
   back_color_ = kSysWindow;
   fore_color_ = kSysWindowText;
@@ -105,6 +107,13 @@ void ListBox::OnMouseDown(int button, int, int x, int y) {
   if (ScrollByBar(x, y)) return;
   if (y - Inner().y >= (ListCount() - top_index_) * ItemHeight()) return;
   SetListIndex(ItemAt(y));
+}
+
+// Three rows a notch, as other windows scroll by the wheel; the chosen entry stays chosen.
+void ListBox::OnMouseWheel(int notches) {
+  if (!HasScrollBar()) return;
+  top_index_ = std::clamp(top_index_ - notches * kWheelRows, 0, ListCount() - VisibleRows());
+  Invalidate();
 }
 
 // The second press of a quick pair on the bar scrolls again, as the first did.

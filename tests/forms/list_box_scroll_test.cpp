@@ -100,13 +100,13 @@ TEST_F(ListBoxScrollTest, AClickOnAScrolledListTakesTheEntryDrawnAtThatRow) {
   }
 }
 
-// Each way of scrolling, one after the other from the top of six entries in three rows: where
+// Each way of scrolling (the wheel by three rows a notch), one after the other from the top of six entries in three rows: where
 // the list's top row is and which entry is chosen after each.
 TEST_F(ListBoxScrollTest, TheBarAndTheKeysScrollToTheEdgesAndNoFurther) {
   auto& f = FrmShortList::Get();
   f.Show();
   f.List1.SetFocus();
-  enum Kind { kClick, kKey, kDrag };
+  enum Kind { kClick, kKey, kDrag, kWheel };
   struct Step {
     const char* what;
     Kind kind;
@@ -135,11 +135,16 @@ TEST_F(ListBoxScrollTest, TheBarAndTheKeysScrollToTheEdgesAndNoFurther) {
       {"the upper arrow, away from the chosen entry", kClick, kBarX, UpArrowY(), 0, 2, 5},
       {"Up, back to the chosen entry's neighbour", kKey, 0, 0, kKeyUp, 2, 4},
       {"Home from the end", kKey, 0, 0, kKeyHome, 0, 0},
+      {"the wheel a notch toward the learner", kWheel, kTextX, RowY(1), -1, 3, 0},
+      {"the wheel a notch toward the learner at the end", kWheel, kTextX, RowY(1), -1, 3, 0},
+      {"the wheel a notch away", kWheel, kTextX, RowY(1), 1, 0, 0},
+      {"the wheel a notch away at the top", kWheel, kTextX, RowY(1), 1, 0, 0},
   };
   for (const Step& s : steps) {
     switch (s.kind) {
       case kClick: in_.Click(s.x, s.y); break;
       case kKey: in_.Key(s.key); break;
+      case kWheel: in_.Wheel(s.x, s.y, s.key); break;
       case kDrag:
         in_.Press(s.x, RowY(0));
         in_.Move(s.x, RowY(1));
