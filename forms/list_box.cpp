@@ -9,6 +9,8 @@
 
 namespace xpexam::forms {
 
+constexpr int kWheelRows = 3;
+
 ListBox::ListBox(Container& container, std::string name, int index) : TextControl(container, std::move(name), index) {
   back_color_ = kSysWindow;
   fore_color_ = kSysWindowText;
@@ -90,18 +92,33 @@ void ListBox::ShowSelection() {
   if (list_index_ >= top_index_ + VisibleRows()) top_index_ = list_index_ - VisibleRows() + 1;
 }
 
+bool ListBox::ScrollByBar(int x, int y) {
+  const Rect in = Inner();
+  if (!HasScrollBar() || x < in.x + in.w - kScrollBarWidth) return false;
+  const int visible = VisibleRows();
+  const int delta = ScrollBarStep(in, y, 1, visible);
+  top_index_ = std::clamp(top_index_ + delta, 0, std::max(0, ListCount() - visible));
+  Invalidate();
+  return true;
+}
+
 void ListBox::OnMouseDown(int button, int, int x, int y) {
   if (button != kLeftButton || items_.empty()) return;
-  const Rect in = Inner();
-  if (HasScrollBar() && x >= in.x + in.w - kScrollBarWidth) {
-    const int visible = VisibleRows();
-    const int delta = ScrollBarStep(in, y, 1, visible);
-    top_index_ = std::clamp(top_index_ + delta, 0, std::max(0, ListCount() - visible));
-    Invalidate();
-    return;
-  }
-  if (y - in.y >= (ListCount() - top_index_) * ItemHeight()) return;
+  if (ScrollByBar(x, y)) return;
+  if (y - Inner().y >= (ListCount() - top_index_) * ItemHeight()) return;
   SetListIndex(ItemAt(y));
+}
+
+// Three rows a notch, as other windows scroll by the wheel; the chosen entry stays chosen.
+void ListBox::OnMouseWheel(int notches) {
+  if (!HasScrollBar()) return;
+  top_index_ = std::clamp(top_index_ - notches * kWheelRows, 0, ListCount() - VisibleRows());
+  Invalidate();
+}
+
+// The second press of a quick pair on the bar scrolls again, as the first did.
+void ListBox::OnDblClick(int x, int y) {
+  if (!items_.empty()) ScrollByBar(x, y);
 }
 
 void ListBox::OnMouseMove(int button, int, int x, int y) {

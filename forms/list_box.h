@@ -1,6 +1,7 @@
 #pragma once
 // The list box: a column of text items, one of them selected. Click is raised whenever the
-// selection changes, by the user (mouse or arrow keys) or by code.
+// selection changes, by the user (mouse or arrow keys) or by code. The wheel, the scroll bar
+// and the keys scroll it.
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class ListBox : public TextControl {
   void Paint(Painter& p, const Rect& r) override;
   void OnMouseDown(int button, int shift, int x, int y) override;
   void OnMouseMove(int button, int shift, int x, int y) override;
+  void OnDblClick(int x, int y) override;
+  void OnMouseWheel(int notches) override;
   void OnKeyDown(int key_code, int shift) override;
   void OnFocus(bool got) override;
   std::string DumpFields() const override;
@@ -47,6 +50,8 @@ class ListBox : public TextControl {
   Rect Inner() const;
   bool HasScrollBar() const { return ListCount() > VisibleRows(); }
   int ItemAt(int y) const;
+  // A press at x, y on the scroll bar scrolls by its arrow or the track; false elsewhere.
+  bool ScrollByBar(int x, int y);
   void ShowSelection();
 
   std::vector<std::string> items_;

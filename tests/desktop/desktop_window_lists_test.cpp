@@ -4,6 +4,8 @@
 
 #include "tests/desktop/desktop_fixture.h"
 #include "desktop/session_plan.h"
+#include "forms/draw.h"
+#include "forms/graphics.h"
 
 namespace xpexam::desktop {
 namespace {
@@ -72,6 +74,49 @@ TEST_F(ListWindowTest, AnInitialSelectionOutsideTheListSelectsNothing) {
   EXPECT_EQ(Ui(d).LstLA.ListIndex(), -1);
   EXPECT_EQ(Ui(d).LblXXK[0].Caption(), "");
   EXPECT_EQ(desktop::cursor().step(), 1);
+}
+
+// Eight entries in a list four rows high (200 x 60 pixels at 178, 217): the learner scrolls
+// down by the bar's lower arrow until the answer 庚 shows in the last row, clicks two wrong
+// rows, then the answer.
+TEST_F(ListWindowTest, AListStepScrolledToItsAnswerTakesTheRowClicked) {
+  Texts({"甲|乙|丙|丁|戊|己|庚|辛", "下一步"});
+  Question("L001", "000006");
+  auto& d = Desk();
+  auto& list = Ui(d).LstLA;
+  const int row_h = forms::MeasureText("", forms::TextStyle()).height;
+  ASSERT_EQ(56 / row_h, 4) << "the list is no longer four rows high";
+  const int bar_x = PxX(1000) + 200 - 2 - forms::kScrollBarWidth / 2;
+  const int lower_arrow_y = PxY(2000) + 2 + 56 - forms::kScrollBarWidth / 2;
+  auto row_y = [&](int row) { return PxY(2000) + 2 + row * row_h + row_h / 2; };
+  auto click = [&](int x, int y) {
+    in_.Click(x, y);
+    in_.Wait(600);
+    forms::Pump();
+  };
+  for (int i = 0; i < 3; ++i) click(bar_x, lower_arrow_y);
+  ASSERT_EQ(list.TopIndex(), 3) << "three clicks on the lower arrow";
+  EXPECT_EQ(Ui(d).LblXXK[0].Caption(), "甲") << "scrolling changed the chosen entry";
+
+  struct Click {
+    int row;
+    const char* shown;
+    int step;  // the step after the click
+  } clicks[] = {{0, "丁", 1}, {2, "己", 1}, {3, "庚", 2}};
+  for (const Click& c : clicks) {
+    click(PxX(1500), row_y(c.row));
+    if (c.step == 1) {
+      EXPECT_EQ(Ui(d).LblXXK[0].Caption(), c.shown)
+          << "clicked row " << c.row << " showing '" << c.shown << "' but the list took '" << Ui(d).LblXXK[0].Caption()
+          << "'";
+      EXPECT_EQ(list.TopIndex(), 3) << "clicking row " << c.row << " scrolled the list";
+      EXPECT_TRUE(list.Visible());
+    }
+    EXPECT_EQ(desktop::cursor().step(), c.step)
+        << "clicked row " << c.row << " showing '" << c.shown << "' but the list took '"
+        << (list.ListIndex() < 0 ? "" : list.List(list.ListIndex())) << "'";
+  }
+  EXPECT_FALSE(list.Visible()) << "the answered list stays shown";
 }
 
 // K305: starts on 我的电脑 and is answered by 本地磁盘 (C:). Rows of the open list lie 240
