@@ -228,7 +228,7 @@ TEST_F(HomeScreenTest, StartingOpensTheSessionOfTheFilter) {
     Act(home).ClickBotn_Click(37 + c.filter);
     EXPECT_EQ(Start(), "");
     EXPECT_EQ(static_cast<int>(desktop::plan().kind()), c.kind);
-    EXPECT_EQ(desktop::plan().slotOffset(), c.offset);
+    EXPECT_EQ(desktop::plan().slot(), c.kind + c.offset);
     EXPECT_EQ(desktop::plan().runMode(), desktop::RunMode::kPractice);
     EXPECT_EQ(desktop::cursor().question(), 1);
     ASSERT_EQ(desktop::plan().questionCount(), c.count);
@@ -240,7 +240,7 @@ TEST_F(HomeScreenTest, StartingOpensTheSessionOfTheFilter) {
         EXPECT_EQ(desktop::plan().question(i).doneMark, c.mark);
       }
     }
-    EXPECT_EQ(desktop::plan().listIndex(), c.filter == 0 ? 0 : 3);
+    EXPECT_EQ(desktop::plan().listIndex(), 3);
     EXPECT_EQ(desktop::plan().stepFile(), frame::installation().dataPath() + (c.filter == 0 ? "288823.mxy" : "288819.mxy"));
     EXPECT_TRUE(Bar().Visible());
     EXPECT_FALSE(FrmFengmian::IsLoaded());
@@ -520,7 +520,7 @@ TEST_F(PaperPanelTest, StartingAFixedPaperAssemblesItsSlot) {
   Act(home).ClickBotn_Click(29);
   Act(home).ClickBotn_Click(75);
   EXPECT_EQ(desktop::plan().kind(), desktop::SessionKind::kFixedPaper);
-  EXPECT_EQ(desktop::plan().slotOffset(), 5);
+  EXPECT_EQ(desktop::plan().slot(), 5);
   EXPECT_EQ(desktop::plan().listIndex(), 5);
   EXPECT_EQ(desktop::plan().runMode(), desktop::RunMode::kTimedExam);
   EXPECT_EQ(desktop::plan().questionCount(), 40);
@@ -697,7 +697,7 @@ TEST_F(PaperLinkTest, ReviewPractisesThePapersWrongAnswersInSlot19) {
   FrmFengmian& home = Home();
   EXPECT_EQ(Click(Ui(home).LblShiJuanCCC[25]).title, "");
   EXPECT_EQ(desktop::plan().kind(), desktop::SessionKind::kPaperWrong);
-  EXPECT_EQ(desktop::plan().slotOffset(), 17);
+  EXPECT_EQ(desktop::plan().slot(), 19);
   EXPECT_EQ(desktop::plan().listIndex(), 25);
   EXPECT_EQ(desktop::plan().runMode(), desktop::RunMode::kPractice);
   EXPECT_EQ(desktop::cursor().question(), 1);
