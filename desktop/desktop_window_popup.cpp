@@ -3,6 +3,7 @@
 #include "desktop/desktop_window.h"
 
 #include "desktop/popup_menu_file.h"
+#include "frame/files.h"
 #include "frame/installation.h"
 #include "frame/settings.h"
 
@@ -37,7 +38,7 @@ void FrmMain::FillContextMenu() {
 
   // Without the popup menu file every entry stays hidden, and an empty popup does not open.
   const std::optional<desktop::PopupMenu> popup =
-      LoadPopupMenu(frame::installation().appPath() + "\\" + kPopupMenuFileName, mStepCode, mPopupMenuNo);
+      LoadPopupMenu(frame::PopupMenuFile(), mStepCode, mPopupMenuNo);
   if (!popup) return;
   for (const PopupGroup& group : popup->groups) {
     for (size_t k = 0; k < std::size(kCascadeDigits); ++k) {

@@ -1,8 +1,9 @@
 #pragma once
 // The papers by number, as home lists them: the bank's fixed papers first, then the learner's
 // random papers, newest first. A paper's number is its row on the home screen, the list index its
-// sessions keep, the place of its record in the paper history and the name of its wrong-answer
-// file; where its codes are follows from it here, and nowhere else.
+// sessions keep, the place of its record in the paper history (session::PaperHistory) and the
+// number of its wrong-answer file (frame::PaperWrongFile); where its codes are follows from it
+// here, and nowhere else.
 #include <cstdint>
 #include <string>
 
@@ -33,7 +34,8 @@ constexpr int RandomPaperPlace(int paper) { return paper - kRandomPapers.first +
 constexpr int RandomPaperAt(int place) { return kRandomPapers.first + place - 1; }
 
 // Where a paper's codes are: a line of the data folder's bank layout file for a fixed paper, of
-// the records folder's random paper list for a random one (both named 288891.mxy).
+// the records folder's random paper list for a random one (frame::BankLayoutFile,
+// frame::RandomPaperListFile); session::ReadPaperCodes reads it.
 enum class PaperCodesFile : int8_t { kBankLayout, kRandomPaperList };
 struct PaperCodesLine {
   PaperCodesFile file;
@@ -57,8 +59,5 @@ inline constexpr int kHistoryLines = kFixedHistoryLines + kRandomHistoryLines;
 // Behind a new random paper's record: the records of the papers that move down one place, every
 // random paper's but the last.
 inline constexpr int kMovedDownHistoryLines = kRandomHistoryLines - kHistoryLinesPerPaper;
-
-// The name of a paper's wrong-answer file in the records folder: 1824NN.mxy, NN the paper number.
-std::string PaperWrongFileName(int paper);
 
 }  // namespace xpexam::desktop

@@ -1,5 +1,5 @@
 #pragma once
-// Context menus: the popup menu file sMenu.sys of the program folder and the popup built
+// Context menus: the popup menu file of the program folder (frame::PopupMenuFile) and the popup built
 // from one of its blocks.
 //
 // The file holds 3 x 9 blocks of 15 lines: popup type 1 (menus 1 to 9), then types 2 and 3.
@@ -18,10 +18,11 @@
 #include <vector>
 
 #include "desktop/key_map.h"
+#include "frame/files.h"
 
 namespace xpexam::desktop {
 
-inline constexpr const char* kPopupMenuFileName = "sMenu.sys";  // in the program folder
+inline constexpr const char* kPopupMenuFileName = frame::kPopupMenuFileName;  // in the program folder
 inline constexpr int kPopupBlockLines = 15;
 inline constexpr int kPopupMaxItems = 10;
 

@@ -9,7 +9,7 @@
 #include "desktop/index_line.h"
 #include "desktop/session_plan.h"
 #include "desktop/session_plan_writer.h"
-#include "frame/installation.h"
+#include "frame/files.h"
 #include "platform/failure.h"
 #include "platform/strings.h"
 #include "platform/textfile.h"
@@ -65,8 +65,6 @@ class UnitFiles {
   std::map<std::string, std::optional<RawFile>> files_;
 };
 
-std::string DataFile(long number) { return frame::installation().dataPath() + std::to_string(number) + ".mxy"; }
-
 // Fills index.firsts and index.counts once.
 void CountRecords(RawFile& index) {
   if (index.counted) return;
@@ -84,26 +82,15 @@ void CountRecords(RawFile& index) {
 
 }  // namespace
 
-void AssembleSessionFiles(const std::string& codes, int slot) {
-  std::string steps, index;
+AssembledFiles AssembleQuestions(const std::vector<long>& codes, std::string_view tag) {
+  AssembledFiles files;
   UnitFiles units;
-  editPlan().SetQuestionCount(0);
-  TryReport(kTag, [&] {
-    editPlan().SetQuestionCount(platform::CInt(static_cast<double>(platform::Len(codes)) / 4.0));
-  });
-  const std::vector<std::string> groups = platform::Groups(codes, 4);
-  for (long i = 1; i <= plan().questionCount(); ++i) {
-    long code = 0;
-    if (!TryReport(kTag, [&] {
-          code = platform::CLng(platform::Val(i <= static_cast<long>(groups.size()) ? groups[static_cast<size_t>(i - 1)] : ""));
-          editPlan().SetCode(i, platform::CInt(static_cast<double>(code)));
-        }))
-      continue;
+  for (const long code : codes) {
     const long unit = code / 100, question = code % 100;
-    std::optional<RawFile>& unit_index = units.Get(DataFile(288870 + unit));
-    if (!unit_index) ReportFailure(kTag, platform::kErrFileNotFound, "File not found");
-    std::optional<RawFile>& unit_steps = units.Get(DataFile(288820 + unit));
-    if (!unit_steps) ReportFailure(kTag, platform::kErrFileNotFound, "File not found");
+    std::optional<RawFile>& unit_index = units.Get(frame::UnitIndexFile(unit));
+    if (!unit_index) ReportFailure(tag, platform::kErrFileNotFound, "File not found");
+    std::optional<RawFile>& unit_steps = units.Get(frame::UnitStepFile(unit));
+    if (!unit_steps) ReportFailure(tag, platform::kErrFileNotFound, "File not found");
     if (!unit_index || !unit_steps || unit_index->lines.empty()) continue;
     RawFile& unit_file = *unit_index;
     const auto& index_lines = unit_file.lines;
@@ -115,16 +102,37 @@ void AssembleSessionFiles(const std::string& codes, int slot) {
     CountRecords(unit_file);
     const long first = unit_file.firsts[j - 1], count = unit_file.counts[j - 1];
     const std::string_view line = index_lines[j - 1];
-    index.append(line).append("\r\n");
+    files.index.append(line).append("\r\n");
     for (long k = first; k < first + count && k <= static_cast<long>(step_lines.size()); ++k) {
-      steps += step_lines[static_cast<size_t>(k - 1)];
-      steps += "\r\n";
+      files.steps += step_lines[static_cast<size_t>(k - 1)];
+      files.steps += "\r\n";
     }
   }
-  if (!platform::WriteFileAtomic(DataFile(288800 + slot), steps))
-    ReportFailure(kTag, platform::kErrPathNotFound, "Path not found");
-  if (!platform::WriteFileAtomic(DataFile(288800 + kIndexSlotDistance + slot), index))
-    ReportFailure(kTag, platform::kErrPathNotFound, "Path not found");
+  return files;
+}
+
+bool WriteStepFile(int slot, const AssembledFiles& files) { return platform::WriteFileAtomic(frame::SlotStepFile(slot), files.steps); }
+
+bool WriteIndexFile(int slot, const AssembledFiles& files) { return platform::WriteFileAtomic(frame::SlotIndexFile(slot), files.index); }
+
+void AssembleSessionFiles(const std::string& codes, int slot) {
+  editPlan().SetQuestionCount(0);
+  TryReport(kTag, [&] {
+    editPlan().SetQuestionCount(platform::CInt(static_cast<double>(platform::Len(codes)) / 4.0));
+  });
+  const std::vector<std::string> groups = platform::Groups(codes, 4);
+  std::vector<long> questions;
+  for (long i = 1; i <= plan().questionCount(); ++i) {
+    long code = 0;
+    if (TryReport(kTag, [&] {
+          code = platform::CLng(platform::Val(i <= static_cast<long>(groups.size()) ? groups[static_cast<size_t>(i - 1)] : ""));
+          editPlan().SetCode(i, platform::CInt(static_cast<double>(code)));
+        }))
+      questions.push_back(code);
+  }
+  const AssembledFiles files = AssembleQuestions(questions, kTag);
+  if (!WriteStepFile(slot, files)) ReportFailure(kTag, platform::kErrPathNotFound, "Path not found");
+  if (!WriteIndexFile(slot, files)) ReportFailure(kTag, platform::kErrPathNotFound, "Path not found");
 }
 
 }  // namespace xpexam::desktop

@@ -27,7 +27,7 @@ std::optional<KindRow> FindKindRow(SessionKind kind) {
     case K::kWrongAll:             return KindRow{kAsm,    L::kNone,  E::kNone,   T::kWrongAnswers, P::kWrongAnswers, R::kWrongFlagsWhole,         true};
     case K::kWrongNotReviewed:     return KindRow{kAsm,    L::kNone,  E::kNone,   T::kWrongAnswers, P::kWrongAnswers, R::kWrongFlagsUnreviewed,    true};
     case K::kWrongReviewed:        return KindRow{kAsm,    L::kNone,  E::kNone,   T::kWrongAnswers, P::kWrongAnswers, R::kNothing,                 true};
-    case K::kUnitAll:              return KindRow{kUnits,  L::kNone,  E::kNone,   T::kWholeUnit,    P::kUnits,        R::kUnitProgressWhole,       true};
+    case K::kUnitAll:              return KindRow{kUnits,  L::kUnit,  E::kNone,   T::kWholeUnit,    P::kUnits,        R::kUnitProgressWhole,       true};
   }
   return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "desktop/papers.h"
+#include "frame/files.h"
 
 namespace xpexam::desktop {
 
@@ -31,7 +32,7 @@ enum class SessionKind : int16_t {
   kUnitAll = 20,                // every question of a unit
 };
 
-// Session slot NN names the files a session reads: data folder 2888NN.mxy and 2888(NN + 50).mxy.
+// Session slot NN names the files a session reads (frame::SlotStepFile, frame::SlotIndexFile).
 // Slots below kUnitSlots are written at a session's start; from kUnitSlots on they are the
 // units' own files, which come with the installation and which only the whole unit reads.
 // Fixed paper p has slot kFixedPaperSlots + p.
@@ -43,7 +44,7 @@ inline constexpr int16_t kAssembledSlot = 19;
 inline constexpr int16_t kUnitSlots = 20;      // unit u's own files are slot kUnitSlots + u
 inline constexpr int16_t kUnitSlotCount = 20;  // units 0 to 19
 // Added to a slot it gives the slot of the question index file.
-inline constexpr int16_t kIndexSlotDistance = 50;
+inline constexpr int16_t kIndexSlotDistance = frame::kIndexSlotDistance;
 
 // Where a kind's files are.
 enum class KindSlot : int8_t {
@@ -65,7 +66,7 @@ struct SlotRule {
   constexpr int SlotOf(int16_t list) const { return from == KindSlot::kOwn ? first + list : first; }
 };
 
-// The paper or unit the plan keeps in listIndex. A whole unit's unit is its slot instead.
+// The paper or unit the plan keeps in listIndex, the one the session was started with.
 enum class KeptList : int8_t { kNone, kPaper, kUnit };
 
 // The exams go through the sign-in and run against the clock; the rest are practice.

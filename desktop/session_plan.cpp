@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "frame/installation.h"
+#include "frame/files.h"
 #include "platform/failure.h"
 #include "platform/strings.h"
 
@@ -62,9 +62,12 @@ std::string SessionSlot() { return platform::ZeroPad(SlotNumber(), 2); }
 
 std::string IndexSlot() { return platform::ZeroPad(platform::CInt(SlotNumber() + static_cast<double>(kIndexSlotDistance)), 2); }
 
-std::string SessionStepFile() { return frame::installation().dataPath() + "2888" + SessionSlot() + ".mxy"; }
+std::string SessionStepFile() { return frame::SlotStepFile(SlotNumber()); }
 
-std::string SessionIndexFile() { return frame::installation().dataPath() + "2888" + IndexSlot() + ".mxy"; }
+std::string SessionIndexFile() {
+  IndexSlot();  // a slot whose index slot is past 16 bits is an overflow
+  return frame::SlotIndexFile(SlotNumber());
+}
 
 void MarkOpened(long position) { editPlan().MarkOpened(position); }
 void MarkBookmarked(long position) { editPlan().MarkBookmarked(position); }
@@ -106,7 +109,7 @@ void ClearDoneMarks(long through) {
   for (long i = 1; i <= through; ++i) editPlan().SetDoneMark(i, "F");
 }
 
-void ReopenTextFile() { editPlan().SetTextFile(frame::installation().dataPath() + "288890.mxy"); }
+void ReopenTextFile() { editPlan().SetTextFile(frame::StepTextFile()); }
 
 void ReopenSlotFiles() {
   editPlan().SetStepFile(SessionStepFile());

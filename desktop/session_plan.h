@@ -58,19 +58,22 @@ class SessionPlan {
 
   SessionKind kind() const { return kind_; }
   // Added to the kind it gives the session slot its row's slot rule names: the paper number for
-  // a fixed paper, the unit for kUnitAll, kAssembledSlot - kind otherwise.
+  // a fixed paper, the unit for kUnitAll, kAssembledSlot - kind otherwise. Only the desktop
+  // reads it; the paper or unit a session was started with is listIndex.
   int16_t slotOffset() const { return slotOffset_; }
   // The session slot: kind + slotOffset.
   int slot() const { return static_cast<int>(kind_) + slotOffset_; }
-  int16_t listIndex() const { return listIndex_; }  // the paper number (desktop/papers.h) or unit the kind's row keeps
+  // The paper number (desktop/papers.h) or unit the session was started with, for a kind whose
+  // row keeps one; a kind that keeps none leaves what the session before it had.
+  int16_t listIndex() const { return listIndex_; }
   RunMode runMode() const { return runMode_; }
   int16_t questionCount() const { return questionCount_; }  // kPaperQuestions for papers, the list length otherwise
   int16_t minutesLeft() const { return minutesLeft_; }
   // "yyyy-mm-dd hh:mm:ss"; "-1": this run is not recorded.
   const std::string& examStartTime() const { return examStartTime_; }
-  const std::string& stepFile() const { return stepFile_; }    // dataPath + "2888" + NN + ".mxy"
-  const std::string& indexFile() const { return indexFile_; }  // dataPath + "2888" + (NN + 50) + ".mxy"
-  const std::string& textFile() const { return textFile_; }    // dataPath + "288890.mxy"
+  const std::string& stepFile() const { return stepFile_; }    // frame::SlotStepFile(slot)
+  const std::string& indexFile() const { return indexFile_; }  // frame::SlotIndexFile(slot)
+  const std::string& textFile() const { return textFile_; }    // frame::StepTextFile()
   const Question& question(long position) const { return questions_[Slot(position)]; }
 
  private:
@@ -136,9 +139,8 @@ void ReopenSlotFiles();
 std::string SessionSlot();
 // The slot of the question index file: NN + 50, as two digits.
 std::string IndexSlot();
-// dataPath + "2888" + NN + ".mxy".
+// The session slot's step file and index file (frame::SlotStepFile, frame::SlotIndexFile).
 std::string SessionStepFile();
-// dataPath + "2888" + (NN + 50) + ".mxy".
 std::string SessionIndexFile();
 
 // Where the learner is: the current question (1-based position in the plan) and its current

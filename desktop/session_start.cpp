@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "desktop/record_lists.h"
 #include "desktop/session_files.h"
 #include "desktop/session_plan_writer.h"
 #include "desktop/step_record.h"
-#include "frame/installation.h"
 #include "platform/failure.h"
 #include "platform/strings.h"
 #include "platform/textfile.h"
@@ -23,19 +23,6 @@ void Run(std::string_view tag, F&& statement) {
     statement();
   else
     platform::TryReport(tag, statement);
-}
-
-// The bookmark list with "_" before every code, so that a code never matches across two
-// neighbours.
-std::string KeyedBookmarks() {
-  std::string list;
-  platform::LineReader reader(frame::installation().appPath() + "\\ksdata\\288862.mxy");
-  if (!reader.Next(list)) return "";
-  list = platform::Trim(list);
-  std::string keyed;
-  for (const std::string& code : platform::Groups(list, 4))
-    if (platform::Len(code) == 4) keyed += "_" + code;
-  return keyed;
 }
 
 void SetQuestions(const SessionRequest& request, std::string_view tag) {
@@ -81,7 +68,7 @@ void AddBookmarkBits() {
   const PlanWriter edit = editPlan();
   const SessionPlan& p = plan();
   platform::TryReport(kOpeningTag, [&] {
-    const std::string keyed = KeyedBookmarks();
+    const std::string keyed = KeyedBookmarkList();
     if (keyed.empty()) return;
     for (long i = 1; i <= SessionPlan::kMaxQuestions; ++i) {
       const std::string code = platform::Right("0000" + std::to_string(p.question(i).code), 4);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "forms/msgbox.h"
+#include "frame/files.h"
 #include "frame/installation.h"
 #include "platform/codepage.h"
 #include "platform/failure.h"
@@ -177,7 +178,7 @@ void ReadSettings() {
   using platform::Trim;
   for (long i = 0; i <= 38; ++i) edit.SetSetting(i, std::string(kDefaults[static_cast<size_t>(i)]));
 
-  ReadCodedFile(inst.appPath() + "\\ver.txt", 1);
+  ReadCodedFile(VersionFile(), 1);
 
   TryReport(kTag, [&] { edit.SetProductNo(platform::ValInt(inst.settings(4))); });
   edit.SetModuleName(Trim(inst.settings(1)));
@@ -185,13 +186,13 @@ void ReadSettings() {
   edit.SetDataPath(inst.appPath() + "\\" + Trim(inst.settings(3)) + "\\");
   for (long u = 0; u <= 20; ++u) edit.SetUnitTable(u, 1, Trim(inst.settings(u + 5)));
 
-  ReadCodedFile(inst.dataPath() + "288901.mxy", 0);
+  ReadCodedFile(BrandingFile(), 0);
 
   for (long i = 0; i <= 40; ++i) edit.SetSetting(i, Trim(inst.settings(i)));
 
   SetAppTitle(DialogCaption());
 
-  const std::string marker_path = inst.dataPath() + "288892.mxy";
+  const std::string marker_path = FirstRunMarkerFile();
   std::string marker;
   bool has_line = false;
   if (platform::LineReader reader; reader.Open(marker_path))

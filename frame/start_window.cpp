@@ -10,6 +10,7 @@
 #include "forms/pictures.h"
 #include "frame/candidate.h"
 #include "frame/error_report.h"
+#include "frame/files.h"
 #include "frame/hooks.h"
 #include "frame/installation.h"
 #include "frame/settings.h"
@@ -36,7 +37,7 @@ std::unique_ptr<platform::InstanceLock>& InstanceSlot() {
 // The records folder: every save of the learner's records goes there. False when it is missing.
 bool MakeRecordsFolder() {
   std::error_code ec;
-  const std::string folder = platform::ResolvePath(installation().appPath() + "\\ksdata");
+  const std::string folder = platform::ResolvePath(RecordsFolder());
   std::filesystem::create_directories(folder, ec);
   return !ec && std::filesystem::is_directory(folder, ec);
 }
@@ -76,7 +77,7 @@ void FrmStart::Form_Load() {
   // The settings reader reports what it cannot read itself.
   ReadSettings();
   // Only this copy runs now: a temporary file left here is a crashed write's remains.
-  for (const std::string& folder : {inst.appPath() + "\\ksdata", inst.dataPath(), inst.appPath()})
+  for (const std::string& folder : {RecordsFolder(), inst.dataPath(), inst.appPath()})
     platform::RemoveStaleTempFiles(folder);
 
   editInstallation().SetScaleX(forms::TwipsPerPixel() / 15);
@@ -110,7 +111,7 @@ void FrmStart::Timer1_Timer() {
 void FrmStart::FinishStartUp() {
   // What follows the start-up (the home screen) may end the program here.
   gFrameHooks.onStartUpFinished();
-  editErrorLog().NameLogFile(installation().appPath() + "\\ksdata\\" + platform::FormatCompact(platform::Now()) + ".txt");
+  editErrorLog().NameLogFile(RunLogFile(platform::FormatCompact(platform::Now())));
   Unload();
 }
 

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "frame/files.h"
 #include "platform/strings.h"
 #include "platform/textfile.h"
 
@@ -22,7 +23,7 @@ std::vector<UpdateEntry> ParseUpdateList(const std::vector<std::string>& lines, 
     if (line.starts_with("20") || Len(line) <= 18) continue;
     const std::string letter = Left(line, 1);
     if (letter == "D") folder = data_folder + "\\";
-    if (letter == "K") folder = "ksdata\\";
+    if (letter == "K") folder = std::string(kRecordsFolderName) + "\\";
     if (letter == "E") folder = "examdata\\";
     if (letter == "M") folder.clear();
     UpdateEntry e;

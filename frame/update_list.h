@@ -10,7 +10,7 @@ namespace xpexam::frame {
 inline constexpr std::string_view kMissingFileStamp = "190011011030";
 
 struct UpdateEntry {
-  std::string folder;       // location folder below the program folder: "<data>\", "ksdata\", "examdata\" or ""
+  std::string folder;       // location folder below the program folder: "<data>\", the records folder, "examdata\" or ""
   std::string stamp;        // "YYYYMMDDHHMM"
   std::string name;         // the file name as listed
   std::string local_name;   // the name it is stored under: ".mxy" added when it has no "."

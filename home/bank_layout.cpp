@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "frame/files.h"
 #include "frame/installation.h"
 #include "frame/settings.h"
 #include "home/head_lines.h"
@@ -10,6 +11,7 @@
 #include "platform/failure.h"
 #include "platform/strings.h"
 #include "platform/textfile.h"
+#include "session/record_files.h"
 
 namespace xpexam::home {
 namespace {
@@ -25,10 +27,6 @@ using ProgressLines = platform::BoundedArray<std::string, 0, 25>;
 
 }  // namespace
 
-std::string BankLayoutFile() { return frame::installation().dataPath() + "288891.mxy"; }
-
-std::string UnitProgressFile() { return frame::installation().appPath() + "\\ksdata\\288893.mxy"; }
-
 std::string FitProgressLine(const std::string& line, long count) {
   const long n = std::max<long>(count, 0);
   return platform::Left(line + std::string(static_cast<size_t>(n), 'F'), n);
@@ -37,7 +35,7 @@ std::string FitProgressLine(const std::string& line, long count) {
 void ReadBankLayout() {
   using platform::Mid;
   std::string line;
-  TryReport(kTag, [&] { line = FirstLine(BankLayoutFile()); });
+  TryReport(kTag, [&] { line = FirstLine(frame::BankLayoutFile()); });
   line = platform::Trim(line);
   // Two characters read as at most 99: the counts fit 16 bits.
   frame::editInstallation().SetPaperCount(platform::ValInt(Mid(line, 1, 2)));
@@ -49,7 +47,7 @@ void NormaliseUnitProgress() {
   std::string count_line;
   bool counts_read = false;
   TryReport(kTag, [&] {
-    std::vector<std::string> lines = HeadLines(BankLayoutFile(), 2);
+    std::vector<std::string> lines = HeadLines(frame::BankLayoutFile(), 2);
     if (lines.empty()) return;
     count_line = lines.back();
     counts_read = true;
@@ -61,8 +59,9 @@ void NormaliseUnitProgress() {
 
   ProgressLines progress;
   TryReport(kTag, [&] {
-    std::vector<std::string> lines = HeadLines(UnitProgressFile(), ProgressLines::kUpper + 1);
-    for (size_t i = 0; i < lines.size(); ++i) progress[static_cast<long>(i)] = lines[i];
+    const auto lines = session::ReadUnitProgress();
+    if (!lines) platform::Fail(platform::kErrFileNotFound, "File not found");
+    for (size_t i = 0; i < lines->size(); ++i) progress[static_cast<long>(i)] = (*lines)[i];
   });
 
   std::vector<std::string> out;
@@ -70,9 +69,8 @@ void NormaliseUnitProgress() {
     progress[u] = FitProgressLine(progress[u], count[u]);
     out.push_back(progress[u]);
   }
-  out.emplace_back();
   // Without counts every line would be emptied and the learner's progress lost.
-  if (counts_read && !platform::WriteTextLines(UnitProgressFile(), out))
+  if (counts_read && !session::WriteUnitProgress(out))
     platform::ReportFailure(kTag, platform::kErrFileIo, "Path/File access error");
 
   // Rows past the bank's units are empty, also when a changed bank has fewer units than before.

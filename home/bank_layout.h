@@ -1,14 +1,9 @@
 #pragma once
-// The bank layout file (the data folder's 288891.mxy: paper and unit counts, the question count
-// of every unit, the fixed papers) and the learner's unit progress file kept in line with it.
+// The bank layout file (frame::BankLayoutFile: paper and unit counts, the question count of
+// every unit, the fixed papers) and the learner's unit progress file kept in line with it.
 #include <string>
 
 namespace xpexam::home {
-
-// The data folder's bank layout file.
-std::string BankLayoutFile();
-// The records folder's unit progress file.
-std::string UnitProgressFile();
 
 // paperCount and unitCount from line 1 (AABB: papers, units). Failures are reported under
 // "fengmaincsh" and skipped; a missing file gives 0 and 0.

@@ -2,6 +2,7 @@
 #include "desktop/answer_input_method.h"
 #include "forms/app.h"
 #include "forms/color.h"
+#include "frame/files.h"
 #include "frame/installation.h"
 #include "frame/settings.h"
 #include "frame/start_window.h"
@@ -21,12 +22,12 @@ void FrmFengmian::BuildHomeScreen() {
 
   // Bank version: the update list's line 1; footer label 0 shows it as stored.
   std::string version_line;
-  TryReport(kTag, [&] { version_line = FirstLine(inst.dataPath() + "288895.mxy"); });
+  TryReport(kTag, [&] { version_line = FirstLine(frame::BankVersionFile()); });
   frame::editInstallation().SetBankVersion(platform::Trim(version_line));
 
   // A bank of another module: the program ends here, saving nothing.
   std::string module_line;
-  TryReport(kTag, [&] { module_line = FirstLine(inst.dataPath() + "288899.mxy"); });
+  TryReport(kTag, [&] { module_line = FirstLine(frame::BankModuleFile()); });
   bool other_module = false;
   other_module = platform::Val(module_line) != inst.productNo();
   if (other_module) forms::End();
@@ -36,7 +37,7 @@ void FrmFengmian::BuildHomeScreen() {
   LblInfo[3].SetCaption("客服QQ：" + inst.settings(frame::setting::kSupportChat));
 
   std::string ime_line;
-  TryReport(kTag, [&] { ime_line = FirstLine(inst.appPath() + "\\ksdata\\288890.mxy"); });
+  TryReport(kTag, [&] { ime_line = FirstLine(frame::ImeSwitchFile()); });
   desktop::editAnswerInputMethod().SetSwitching(platform::Val(ime_line) != 0);
 
   SetCaption(frame::kProgramCaption);

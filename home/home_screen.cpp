@@ -4,6 +4,7 @@
 #include "forms/graphics.h"
 #include "forms/pictures.h"
 #include "frame/data_picture.h"
+#include "frame/files.h"
 #include "frame/installation.h"
 #include "frame/link_cursor.h"
 #include "frame/settings.h"
@@ -127,10 +128,10 @@ void FrmFengmian::Form_Load() {
 }
 
 void FrmFengmian::LoadBanner() {
-  // Lines 1 to 3 of ksdata\170100.mxy: text, colour, link; each optional.
+  // Lines 1 to 3 of the banner file: text, colour, link; each optional.
   std::string lines[3];
   platform::LineReader reader;
-  if (reader.Open(frame::installation().appPath() + "\\ksdata\\170100.mxy")) {
+  if (reader.Open(frame::BannerFile())) {
     for (std::string& line : lines)
       if (!reader.Next(line)) break;
   } else {

@@ -174,7 +174,7 @@ class FrmFengmian : public forms::FormOf<FrmFengmian>, private FrmFengmianContro
   int mUnitFilter = 0;
   int mLastSprintPaper = 7;
   int mRandomPaperCount = 0;
-  std::vector<std::string> mPaperHistory = std::vector<std::string>(session::kHistoryTableLines);
+  session::PaperHistory mPaperHistory;
   int16_t mBookmarkFilter = 1;
   int16_t mWrongFilter = 1;
 };

@@ -14,7 +14,6 @@
 #include "home/bank_layout.h"
 #include "home/home_screen.h"
 #include "home/home_buttons.h"
-#include "home/head_lines.h"
 #include "home/session_launcher.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
@@ -71,7 +70,7 @@ desktop::SessionRequest PaperRequest(desktop::SessionKind kind, int paper) {
 void FrmFengmian::CountRandomPapers() {
   mRandomPaperCount = 0;
   TryReport(kBuildTag, [&] {
-    const std::vector<std::string> lines = HeadLines(session::RandomPaperListFile(), 15);
+    const std::vector<std::string> lines = session::ReadRandomPaperList();
     while (mRandomPaperCount < static_cast<int>(lines.size()) && !platform::Trim(lines[mRandomPaperCount]).empty())
       ++mRandomPaperCount;
   });
@@ -101,11 +100,8 @@ void FrmFengmian::LayOutPaperPanel() {
     LblShiJuanDel[i].SetCaption(desktop::IsRandomPaper(i) ? "删除试卷" : "");
     ImgShiJuan[i].SetTop(ScaleY(kFirstRowTop + (place / kPapersPerRow) * kRowPitch));
   }
-  for (int e = 0; e < session::kHistoryTableLines; ++e) mPaperHistory[e] = e % 3 == 0 ? "您还未考试！" : e % 3 == 1 ? "0" : "E";
-  TryReport(kBuildTag, [&] {
-    const std::vector<std::string> lines = HeadLines(session::PaperHistoryFile(), session::kHistoryTableLines);
-    for (size_t e = 0; e < lines.size(); ++e) mPaperHistory[e] = lines[e];
-  });
+  mPaperHistory = session::PaperHistory();
+  TryReport(kBuildTag, [&] { mPaperHistory.ReadOver(); });
   for (int i = desktop::kAllPapers.first; i <= desktop::kAllPapers.last; ++i) {
     forms::Image& row = ImgShiJuan[i];
     row.Move(ScaleX(2880 + (i % kPapersPerRow) * 4560), row.Top(), ScaleX(4410), ScaleY(kRowHeight));
@@ -138,8 +134,8 @@ void FrmFengmian::LayOutPaperPanel() {
     ClickBotn[button::kPapers.first + i].Move(row.Left() + ScaleX(3000), row.Top() + ScaleY(630), ScaleX(1275), ScaleY(450));
     const std::string wrong = session::ReadRecordLine(session::PaperWrongFile(i));
     LblShiJuanCuoTi[i].SetCaption("(" + std::to_string(platform::Len(wrong) / 4) + ")");
-    LblShiJuanTime[i].SetCaption("最后考试时间：" + platform::Left(mPaperHistory[desktop::HistoryLineOf(i)], 16));
-    LblShiJuanScore[i].SetCaption(mPaperHistory[desktop::HistoryLineOf(i) + 1]);
+    LblShiJuanTime[i].SetCaption("最后考试时间：" + platform::Left(mPaperHistory.Time(i), 16));
+    LblShiJuanScore[i].SetCaption(mPaperHistory.Best(i));
   }
   ImgSuiJi.Move(ScaleX(2730), ScaleY(90));
   if (auto picture = DataPictureOrNone("l20066", kBuildTag)) ImgSuiJi.SetPicture(picture);
@@ -187,7 +183,7 @@ void FrmFengmian::ShowPaperView(int index) {
 void FrmFengmian::ChoosePaperView() {
   // The sprint papers until every one has a best score of 75 or more.
   for (int p = desktop::kFixedPapers.first; p <= mLastSprintPaper; ++p) {
-    const double best = platform::Val(mPaperHistory[desktop::HistoryLineOf(p) + 1]);
+    const double best = platform::Val(mPaperHistory.Best(p));
     if (best < 75) {
       ClickBotn_Click(button::kSprintView);
       return;
@@ -203,12 +199,7 @@ void FrmFengmian::StartPaper(int index) {
   // Only a paper the bank or the random paper list holds: any other line is no paper.
   if (random ? desktop::RandomPaperPlace(p) > mRandomPaperCount : p >= inst.paperCount()) return;
   desktop::SessionRequest request = PaperRequest(random ? desktop::SessionKind::kRandomPaper : desktop::SessionKind::kFixedPaper, p);
-  const desktop::PaperCodesLine codes = desktop::CodesLineOf(p);
-  const std::string path = codes.file == desktop::PaperCodesFile::kRandomPaperList ? session::RandomPaperListFile() : BankLayoutFile();
-  TryReport(kClickTag, [&] {
-    const std::vector<std::string> lines = HeadLines(path, static_cast<size_t>(codes.line));
-    if (!lines.empty()) request.codes = lines.back();
-  });
+  TryReport(kClickTag, [&] { request.codes = session::ReadPaperCodes(p); });
   desktop::BeginSession(request);
   ShowSession();
 }
@@ -246,27 +237,13 @@ void FrmFengmian::NewRandomPaper() {
 // answers; the older papers move down one place.
 void FrmFengmian::RecordNewRandomPaper(const std::string& list) {
   const platform::WriteFailureWatch writes;
+  TryReport(kClickTag, [&] { session::AddToRandomPaperList(list); });
   TryReport(kClickTag, [&] {
-    std::vector<std::string> old;
-    if (platform::FileExists(session::RandomPaperListFile())) old = HeadLines(session::RandomPaperListFile(), 15);
-    std::vector<std::string> lines{list};
-    // The older papers move down one place; the last leaves the list.
-    const size_t kept = static_cast<size_t>(desktop::kRandomPapers.Count() - 1);
-    for (size_t k = 0; k < kept; ++k) lines.push_back(k < old.size() ? old[k] : "");
-    if (!platform::WriteTextLines(session::RandomPaperListFile(), lines)) platform::Fail(platform::kErrPathNotFound, "Path not found");
+    if (platform::FileExists(session::PaperHistoryFile())) mPaperHistory.ReadOver();
   });
-  TryReport(kClickTag, [&] {
-    if (!platform::FileExists(session::PaperHistoryFile())) return;
-    const std::vector<std::string> lines = HeadLines(session::PaperHistoryFile(), session::kHistoryTableLines);
-    for (size_t e = 0; e < lines.size(); ++e) mPaperHistory[e] = lines[e];
-  });
-  std::vector<std::string> history(mPaperHistory.begin(), mPaperHistory.begin() + desktop::kFixedHistoryLines);
-  history.push_back(platform::FormatDateTime(platform::Now()));
-  history.push_back("0");
-  history.push_back("E");
-  const auto moved = mPaperHistory.begin() + desktop::kFixedHistoryLines;
-  history.insert(history.end(), moved, moved + desktop::kMovedDownHistoryLines);
-  if (!session::WriteRecordLines(session::PaperHistoryFile(), history))
+  session::PaperHistory history = mPaperHistory;
+  history.AddNewRandomPaper(platform::FormatDateTime(platform::Now()));
+  if (!history.Write())
     platform::ReportFailure(kClickTag, platform::kErrPathNotFound, "Path not found");
   // Never truncated in place: a crash leaves the old or the new content.
   for (int place = std::min(mRandomPaperCount, desktop::kRandomPapers.Count() - 1); place >= 1; --place)

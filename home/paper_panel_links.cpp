@@ -7,7 +7,6 @@
 #include "desktop/session_start.h"
 #include "frame/message_box.h"
 #include "home/home_screen.h"
-#include "home/head_lines.h"
 #include "home/session_launcher.h"
 #include "platform/failure.h"
 #include "platform/strings.h"
@@ -57,15 +56,7 @@ void FrmFengmian::LblShiJuanDel_Click(int index) {
   const platform::WriteFailureWatch writes;
   // Random paper list: the later papers move up one line.
   TryReport(kDeleteTag, [&] {
-    std::vector<std::string> lines;
-    if (platform::FileExists(session::RandomPaperListFile()))
-      for (const std::string& line : HeadLines(session::RandomPaperListFile(), 15)) {
-        lines.push_back(line);
-        if (platform::Trim(line).empty()) break;
-      }
-    lines.resize(static_cast<size_t>(n));
-    lines.erase(lines.begin() + (desktop::RandomPaperPlace(index) - 1));
-    if (!session::WriteRecordLines(session::RandomPaperListFile(), lines))
+    if (!session::RemoveFromRandomPaperList(desktop::RandomPaperPlace(index), n))
       platform::ReportFailure(kDeleteTag, platform::kErrPathNotFound, "Path not found");
   });
 
@@ -77,15 +68,11 @@ void FrmFengmian::LblShiJuanDel_Click(int index) {
 
   // History records follow their papers too; the file always holds a record for every paper. A
   // damaged list longer than the history table would move records past its end: nothing moves.
-  std::vector<std::string> table = session::ReadPaperHistory();
-  if (static_cast<size_t>(desktop::HistoryLineOf(last + 1)) > table.size()) {
+  session::PaperHistory history = session::PaperHistory::Read();
+  if (!history.RemoveRandomPaper(index, last))
     platform::ReportFailure(kDeleteTag, platform::kErrSubscript, "Subscript out of range");
-  } else {
-    for (int k = index; k < last; ++k)
-      for (int line = 0; line < desktop::kHistoryLinesPerPaper; ++line)
-        table[desktop::HistoryLineOf(k) + line] = table[desktop::HistoryLineOf(k + 1) + line];
-    if (!session::WritePaperHistory(table)) platform::ReportFailure(kDeleteTag, platform::kErrPathNotFound, "Path not found");
-  }
+  else if (!history.Write())
+    platform::ReportFailure(kDeleteTag, platform::kErrPathNotFound, "Path not found");
 
   // Told over the rebuilt screen, which shows what the files still hold; the build's own
   // writes are not this change's.

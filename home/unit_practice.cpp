@@ -3,6 +3,7 @@
 #include <string>
 
 #include "desktop/session_start.h"
+#include "frame/files.h"
 #include "frame/installation.h"
 #include "frame/settings.h"
 #include "home/bank_layout.h"
@@ -11,6 +12,7 @@
 #include "platform/line_index.h"
 #include "platform/strings.h"
 #include "platform/textfile.h"
+#include "session/record_files.h"
 
 namespace xpexam::home {
 
@@ -25,10 +27,10 @@ constexpr const char* kTag = "clickbotn";
 
 std::string UnitProgressLine(int unit) {
   // Line 2 of the bank layout holds two digits per unit (line 1 when the file has one line).
-  const std::string counts = platform::ReadLineOrLast(installation().dataPath() + "288891.mxy", 2).value_or("");
+  const std::string counts = platform::ReadLineOrLast(frame::BankLayoutFile(), 2).value_or("");
   const long count = platform::CLng(platform::Val(platform::Mid(counts, 2L * unit + 1, 2)));
   std::string progress;
-  const auto lines = platform::ReadTextLines(installation().appPath() + "\\ksdata\\288893.mxy");
+  const auto lines = session::ReadUnitProgress();
   if (lines && unit >= 0 && static_cast<size_t>(unit) < lines->size()) progress = (*lines)[unit];
   return platform::Trim(FitProgressLine(progress, count));
 }

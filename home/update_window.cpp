@@ -4,6 +4,7 @@
 #include "forms/msgbox.h"
 #include "frame/data_picture.h"
 #include "frame/error_report.h"
+#include "frame/files.h"
 #include "frame/installation.h"
 #include "frame/settings.h"
 #include "frame/start_window.h"
@@ -107,8 +108,8 @@ void FrmUpdata::Form_Load() {
   Timer1.SetEnabled(true);
   // The banner for the home screen's next load; whether it came is not examined.
   TryReport(kLoadTag, [&] {
-    platform::DownloadToFile(platform::ServerUrl() + "/up/ad/" + platform::UrlEncode(inst.settings(12)) + "/170100.rar",
-                             inst.appPath() + "\\ksdata\\170100" + ".mxy", kBannerLimits);
+    platform::DownloadToFile(platform::ServerUrl() + "/up/ad/" + platform::UrlEncode(inst.settings(12)) + "/" + frame::kBannerRemoteName,
+                             frame::BannerFile(), kBannerLimits);
   });
 }
 
@@ -133,7 +134,7 @@ void FrmUpdata::RunUpdate() {
   step([&] {
     data_folder = DataFolderName();
     module_base = ModuleBase();
-    list_url = module_base + platform::UrlEncode(data_folder) + "/288895.txt";
+    list_url = module_base + platform::UrlEncode(data_folder) + "/" + frame::kUpdateListRemoteName;
   });
 
   std::string reply;
@@ -148,7 +149,7 @@ void FrmUpdata::RunUpdate() {
   const std::string list_version = platform::Left(platform::Trim(reply), 12);
   if (list_version <= inst.bankVersion()) return;
 
-  const std::string downloaded_list = inst.appPath() + "\\ksdata\\288895" + ".mxy";
+  const std::string downloaded_list = frame::DownloadedUpdateListFile();
   if (!step([&] { Download(list_url, downloaded_list); })) {
     step([&] { ShowRetry(); });
     return;
@@ -185,7 +186,7 @@ void FrmUpdata::RunUpdate() {
       if (!platform::DownloadToFile(url, local_path, kFileLimits).ok) return;
       ++fetched;
       if (own) {
-        if (!platform::WriteTextLines(inst.appPath() + "\\uprun.dll", {platform::ResolvePath(local_path)}))
+        if (!platform::WriteTextLines(frame::UpdaterHandOffFile(), {platform::ResolvePath(local_path)}))
           Fail(platform::kErrFileIo, "Path/File access error");
         self_update = true;
       }
@@ -195,7 +196,7 @@ void FrmUpdata::RunUpdate() {
   // The new list is installed only when every file came, so that a later check fetches the rest.
   if (fetched == attempted) {
     const auto bytes = platform::ReadFileBytes(downloaded_list);
-    if (!bytes || !platform::WriteFileAtomic(inst.dataPath() + "288895.mxy", *bytes))
+    if (!bytes || !platform::WriteFileAtomic(frame::BankVersionFile(), *bytes))
       platform::ReportFailure(kRunTag, platform::kErrFileIo, "Path/File access error");
   }
   forms::MsgBox("已更新" + platform::Str(fetched) + "/" + platform::Str(attempted) + "文件。请重新打开软件！", forms::kOkOnly, AppTitle());

@@ -2,6 +2,7 @@
 
 #include "desktop/answer_input_method.h"
 #include "frame/data_picture.h"
+#include "frame/files.h"
 #include "frame/installation.h"
 #include "frame/settings.h"
 #include "platform/failure.h"
@@ -20,8 +21,6 @@ constexpr const char* kHelpText =
     "如果输入文字时出现Vexorin***.exe遇到问题需要关闭时，说明您另外安装的输入法和本软件不兼容，"
     "您可以取消调用输入法，在您需要输入汉字时，可以按Ctrl+Shift键切换，或者点击电脑右下角的输入法按钮。";
 }  // namespace
-
-std::string ImeSwitchFile() { return installation().appPath() + "\\ksdata\\288890" + ".mxy"; }
 
 FrmIME::FrmIME() : FrmIMEControls(static_cast<forms::Form&>(*this)) {
   SetBorderStyle(forms::WindowBorder::kNone);
@@ -64,16 +63,16 @@ void FrmIME::Form_Load() {
 
   // Only a first line of exactly "1" checks the box; checking it stores the switch again.
   std::string line;
-  if (platform::LineReader reader; !reader.Open(ImeSwitchFile()) || !reader.Next(line)) line.clear();
+  if (platform::LineReader reader; !reader.Open(frame::ImeSwitchFile()) || !reader.Next(line)) line.clear();
   Check1.SetValue(line == "1" ? forms::CheckState::kChecked : forms::CheckState::kUnchecked);
 }
 
 void FrmIME::Check1_Click() {
   // The file holds the box's value as a number.
   const std::string text = platform::Str(static_cast<long>(Check1.Value()));
-  // A file that cannot be written (no ksdata folder, no write access) leaves the stored switch
+  // A file that cannot be written (no records folder, no write access) leaves the stored switch
   // as it was; the switch still holds for this run, as the box shows.
-  platform::WriteTextLines(ImeSwitchFile(), {text});
+  platform::WriteTextLines(frame::ImeSwitchFile(), {text});
   desktop::editAnswerInputMethod().SetSwitching(Check1.Value() != forms::CheckState::kUnchecked);
 }
 

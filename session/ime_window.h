@@ -1,6 +1,6 @@
 #pragma once
 // The input-method help window: explains why the program may switch input methods and holds
-// the switch "调用输入法", stored in the program folder's ksdata\288890.mxy ("1" on, "0" off)
+// the switch "调用输入法", stored in the input-method switch file (frame::ImeSwitchFile: "1" on, "0" off)
 // and mirrored in the answer boxes' input method. Closing it puts the desktop window and the full question bar back.
 #include <string>
 
@@ -12,9 +12,6 @@
 #include "frame/picture_button.h"
 
 namespace xpexam::session {
-
-// The input-method switch file.
-std::string ImeSwitchFile();
 
 // The input-method help window's controls. They belong to the window: FrmIME holds them as a
 // private base.

@@ -44,10 +44,10 @@ std::string FrmTm::Title() const {
   const std::string of = Num(k) + "/" + Num(n) + "(" + code + ")" + done;
   using T = desktop::TitleStyle;
   switch (desktop::KindRowOf(plan.kind()).title) {
-    case T::kFixedPaper: return m + " " + Num(plan.slotOffset() + 1L) + "套第" + Num(k) + "题(" + code + ")";
+    case T::kFixedPaper: return m + " " + Num(plan.listIndex() + 1L) + "套第" + Num(k) + "题(" + code + ")";
     // Random papers are numbered as the home screen lists them, from 1.
     case T::kRandomPaper: return m + " 随" + Num(desktop::RandomPaperPlace(plan.listIndex())) + "-" + Num(k) + "(" + code + ")";
-    case T::kWholeUnit: return m + " " + Num(plan.slotOffset() + 1L) + "单元" + Num(k) + "/" + Num(n) + "题" + done;
+    case T::kWholeUnit: return m + " " + Num(plan.listIndex() + 1L) + "单元" + Num(k) + "/" + Num(n) + "题" + done;
     case T::kPaperWrong: return m + " 错" + Num(plan.listIndex() + 1L) + "-" + of;
     case T::kUnitDone: return m + " 已" + of;
     case T::kUnitNotDone: return m + " 未" + of;

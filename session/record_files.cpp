@@ -2,165 +2,109 @@
 
 #include <algorithm>
 
-#include "desktop/papers.h"
-#include "frame/installation.h"
-#include "frame/settings.h"
 #include "platform/failure.h"
 #include "platform/strings.h"
+#include "platform/line_index.h"
 #include "platform/textfile.h"
 
 namespace xpexam::session {
+namespace {
 
-using platform::Len;
-using platform::Mid;
-
-std::string RecordPath(std::string_view file_name) {
-  return frame::installation().appPath() + "\\ksdata\\" + std::string(file_name);
-}
-std::string UnitProgressFile() { return RecordPath("288893.mxy"); }
-std::string BookmarkListFile() { return RecordPath("288862.mxy"); }
-std::string BookmarkFlagFile() { return RecordPath("288872.mxy"); }
-std::string WrongListFile() { return RecordPath("288863.mxy"); }
-std::string WrongFlagFile() { return RecordPath("288873.mxy"); }
-std::string PaperHistoryFile() { return RecordPath("288892.mxy"); }
-std::string RandomPaperListFile() { return RecordPath("288891.mxy"); }
-std::string PaperWrongFile(int paper) { return RecordPath(desktop::PaperWrongFileName(paper)); }
-
-// A file that cannot be opened reads as no lines: the reader answers that, it never fails.
-std::string ReadRecordLine(const std::string& path) {
+// Up to max_lines lines from the top of a file; nothing when it cannot be opened.
+std::optional<std::vector<std::string>> HeadLines(const std::string& path, size_t max_lines) {
+  platform::LineReader reader;
+  if (!reader.Open(path)) return std::nullopt;
+  std::vector<std::string> lines;
   std::string line;
-  platform::LineReader reader(path);
-  if (reader.Next(line)) line = platform::Trim(line);
-  return line;
+  while (lines.size() < max_lines && reader.Next(line)) lines.push_back(line);
+  return lines;
 }
 
-std::vector<std::string> ReadRecordLines(const std::string& path, int max_lines) {
-  std::vector<std::string> table(static_cast<size_t>(max_lines > 0 ? max_lines : 0));
-  platform::LineReader reader(path);
-  std::string line;
-  for (auto& slot : table) {
-    if (!reader.Next(line)) break;
-    slot = line;
-  }
-  return table;
-}
+[[noreturn]] void FileNotFound() { platform::Fail(platform::kErrFileNotFound, "File not found"); }
 
-bool WriteRecordLine(const std::string& path, std::string_view text) {
-  return platform::WriteTextLines(path, {std::string(text)});
-}
+}  // namespace
 
-bool WriteRecordLines(const std::string& path, const std::vector<std::string>& lines) {
-  std::vector<std::string> all = lines;
-  all.emplace_back();
-  return platform::WriteTextLines(path, all);
-}
-
-std::string CodeText(long code) { return platform::Right("0000" + platform::Str(code), 4); }
-
-long CodeCount(std::string_view list) { return Len(list) / 4; }
-
-std::string CodeAt(std::string_view list, long entry) {
-  if (entry < 1) return "";
-  return Mid(list, 4 * entry - 3, 4);
-}
-
-std::string KeyedCopy(std::string_view list) {
-  std::string keyed;
-  keyed.reserve(list.size() + list.size() / 4 + 1);
-  for (const std::string& code : platform::Groups(list, 4))
-    if (Len(code) == 4) keyed += "_" + code;
-  return keyed;
-}
-
-long FindInKeyed(std::string_view keyed, std::string_view code) {
-  if (code.empty()) return 0;
-  return platform::InStr(keyed, code);
-}
-
-bool ListHasCode(std::string_view list, std::string_view code) {
-  return FindInKeyed(KeyedCopy(list), code) > 0;
-}
-
-std::string AppendCodes(std::string_view list, const std::vector<std::string>& codes) {
-  const std::string keyed = KeyedCopy(list);
-  std::string out(list);
-  for (const auto& code : codes)
-    if (FindInKeyed(keyed, code) == 0) out += code;
-  return out;
-}
-
-std::string ExtendFlags(std::string_view flags, long code_count) {
-  return platform::Left(std::string(flags) + std::string(40, 'F'), code_count < 0 ? 0 : code_count);
-}
-
-ListWithFlags RemoveCodes(std::string_view list, std::string_view flags, const std::vector<std::string>& codes) {
-  std::string keyed = KeyedCopy(list);
-  std::string new_flags(flags);
-  for (const auto& code : codes) {
-    const long k = FindInKeyed(keyed, code);
-    if (k == 0) continue;
-    const long e = EntryOfKeyedPosition(k);
-    keyed = platform::Replace(keyed, "_" + code, "");
-    if (e <= Len(new_flags)) new_flags = platform::Left(new_flags, e - 1) + Mid(new_flags, e + 1);
-  }
-  return {platform::Replace(keyed, "_", ""), new_flags};
-}
-
-std::string MarkFlagsWhole(std::string_view flags, const std::vector<bool>& completed) {
-  std::vector<std::string> chars = platform::Chars(flags);
-  for (size_t i = 0; i < completed.size() && i < chars.size(); ++i)
-    if (completed[i]) chars[i] = "T";
-  std::string out;
-  out.reserve(flags.size());
-  for (const std::string& c : chars) out += c;
-  return out;
-}
-
-std::string MarkFlagsUnreviewed(std::string_view flags, const std::vector<bool>& completed) {
-  std::string out;
-  size_t j = 0;
-  for (const auto& c : platform::Chars(flags)) {
-    if (c == "F") {
-      out += (j < completed.size() && completed[j]) ? "T" : "F";
-      ++j;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-void AppendToList(const std::string& list_file, const std::string& flag_file,
-                  const std::vector<std::string>& codes) {
-  const std::string list = AppendCodes(ReadRecordLine(list_file), codes);
-  WriteRecordLine(list_file, list);
-  WriteRecordLine(flag_file, ExtendFlags(ReadRecordLine(flag_file), CodeCount(list)));
-}
-
-void RemoveFromList(const std::string& list_file, const std::string& flag_file,
-                    const std::vector<std::string>& codes) {
-  const ListWithFlags after = RemoveCodes(ReadRecordLine(list_file), ReadRecordLine(flag_file), codes);
-  WriteRecordLine(list_file, after.list);
-  WriteRecordLine(flag_file, after.flags);
-}
-
-std::vector<std::string> ReadPaperHistory() {
-  std::vector<std::string> table(kHistoryTableLines);
+PaperHistory::PaperHistory() : lines_(kHistoryTableLines) {
   static const std::string_view kDefaults[] = {kNeverSat, "0", "E"};
-  for (int i = 0; i < kHistoryTableLines; ++i) table[static_cast<size_t>(i)] = std::string(kDefaults[i % 3]);
-  platform::LineReader reader(PaperHistoryFile());
-  std::string line;
-  for (auto& slot : table) {
-    if (!reader.Next(line)) break;
-    slot = line;
-  }
-  return table;
+  for (size_t i = 0; i < lines_.size(); ++i) lines_[i] = std::string(kDefaults[i % desktop::kHistoryLinesPerPaper]);
 }
 
-bool WritePaperHistory(const std::vector<std::string>& table) {
-  std::vector<std::string> lines(table.begin(), table.begin() + std::min<size_t>(table.size(), desktop::kHistoryLines));
+PaperHistory PaperHistory::Read() {
+  PaperHistory history;
+  platform::Try([&] { history.ReadOver(); });
+  return history;
+}
+
+void PaperHistory::ReadOver() {
+  const auto lines = HeadLines(frame::PaperHistoryFile(), lines_.size());
+  if (!lines) FileNotFound();
+  std::copy(lines->begin(), lines->end(), lines_.begin());
+}
+
+bool PaperHistory::Write() const {
+  std::vector<std::string> lines(lines_.begin(), lines_.begin() + std::min<size_t>(lines_.size(), desktop::kHistoryLines));
   lines.resize(desktop::kHistoryLines);
-  return WriteRecordLines(PaperHistoryFile(), lines);
+  return WriteRecordLines(frame::PaperHistoryFile(), lines);
+}
+
+void PaperHistory::AddNewRandomPaper(std::string time) {
+  const auto moved = lines_.begin() + desktop::kFixedHistoryLines;
+  std::vector<std::string> kept(moved, moved + desktop::kMovedDownHistoryLines);
+  SetTime(desktop::kNewestRandomPaper, std::move(time));
+  SetBest(desktop::kNewestRandomPaper, "0");
+  lines_.at(Line(desktop::kNewestRandomPaper) + 2) = "E";
+  std::copy(kept.begin(), kept.end(), lines_.begin() + desktop::kFixedHistoryLines + desktop::kHistoryLinesPerPaper);
+}
+
+bool PaperHistory::RemoveRandomPaper(int paper, int last) {
+  if (Line(last + 1) > lines_.size()) return false;
+  for (int k = paper; k < last; ++k)
+    for (size_t line = 0; line < desktop::kHistoryLinesPerPaper; ++line) lines_[Line(k) + line] = lines_[Line(k + 1) + line];
+  return true;
+}
+
+std::optional<std::vector<std::string>> ReadUnitProgress() {
+  return HeadLines(frame::UnitProgressFile(), kUnitProgressReadLines);
+}
+
+bool WriteUnitProgress(const std::vector<std::string>& lines) { return WriteRecordLines(frame::UnitProgressFile(), lines); }
+
+std::vector<std::string> ReadRandomPaperList() {
+  auto lines = HeadLines(frame::RandomPaperListFile(), kRandomListReadLines);
+  if (!lines) FileNotFound();
+  return std::move(*lines);
+}
+
+void AddToRandomPaperList(const std::string& codes) {
+  std::vector<std::string> old;
+  if (platform::FileExists(frame::RandomPaperListFile())) old = ReadRandomPaperList();
+  std::vector<std::string> lines{codes};
+  // The older papers move down one place; the last leaves the list.
+  const size_t kept = static_cast<size_t>(desktop::kRandomPapers.Count() - 1);
+  for (size_t k = 0; k < kept; ++k) lines.push_back(k < old.size() ? old[k] : "");
+  if (!platform::WriteTextLines(frame::RandomPaperListFile(), lines)) platform::Fail(platform::kErrPathNotFound, "Path not found");
+}
+
+bool RemoveFromRandomPaperList(int place, int count) {
+  std::vector<std::string> lines;
+  if (platform::FileExists(frame::RandomPaperListFile()))
+    for (const std::string& line : ReadRandomPaperList()) {
+      lines.push_back(line);
+      if (platform::Trim(line).empty()) break;
+    }
+  lines.resize(static_cast<size_t>(count));
+  lines.erase(lines.begin() + (place - 1));
+  return WriteRecordLines(frame::RandomPaperListFile(), lines);
+}
+
+std::string ReadPaperCodes(int paper) {
+  const desktop::PaperCodesLine codes = desktop::CodesLineOf(paper);
+  const std::string path =
+      codes.file == desktop::PaperCodesFile::kRandomPaperList ? frame::RandomPaperListFile() : frame::BankLayoutFile();
+  if (const auto line = platform::ReadLineOrLast(path, codes.line)) return *line;
+  // An empty file holds no codes; a missing one is an error.
+  if (!HeadLines(path, 0)) FileNotFound();
+  return std::string();
 }
 
 }  // namespace xpexam::session

@@ -31,9 +31,17 @@ std::vector<bool> CompletedList() {
   return done;
 }
 
-void WriteUnitProgress(std::vector<std::string> table) {
+// The progress lines of the units up to 26, "" where the file has none.
+std::vector<std::string> UnitProgressTable() {
+  std::vector<std::string> table = ReadUnitProgress().value_or(std::vector<std::string>{});
+  table.resize(kUnitProgressReadLines);
+  return table;
+}
+
+// Every unit of the bank gets its line, and the lines past them go.
+void WriteUnitProgressOfBank(std::vector<std::string> table) {
   table.resize(static_cast<size_t>(std::max<int>(frame::installation().unitCount(), 0)));
-  WriteRecordLines(UnitProgressFile(), table);
+  WriteUnitProgress(table);
 }
 
 void MarkWhole(const std::string& flag_file, const std::vector<bool>& done) {
@@ -59,16 +67,16 @@ void SaveSessionRecords() {
     switch (row.endWrites) {
       case Writes::kUnitProgressWhole:
         Try([&] {
-          auto table = ReadRecordLines(UnitProgressFile(), 26);
+          auto table = UnitProgressTable();
           std::string line;
           for (bool d : done) line += d ? "T" : "F";
-          table.at(static_cast<size_t>(plan.slotOffset())) = line;
-          WriteUnitProgress(table);
+          table.at(static_cast<size_t>(plan.listIndex())) = line;
+          WriteUnitProgressOfBank(table);
         });
         break;
       case Writes::kUnitProgressUndone:
         Try([&] {
-          auto table = ReadRecordLines(UnitProgressFile(), 26);
+          auto table = UnitProgressTable();
           std::string& line = table.at(static_cast<size_t>(plan.listIndex()));
           for (long i = 1; i <= plan.questionCount(); ++i) {
             if (!done[static_cast<size_t>(i - 1)]) continue;
@@ -76,7 +84,7 @@ void SaveSessionRecords() {
             // A position past the line's end has no character to set.
             if (qq >= 1 && qq <= platform::Len(line)) line = platform::Left(line, qq - 1) + "T" + platform::Mid(line, qq + 1);
           }
-          WriteUnitProgress(table);
+          WriteUnitProgressOfBank(table);
         });
         break;
       case Writes::kBookmarkFlagsWhole: MarkWhole(BookmarkFlagFile(), done); break;

@@ -30,22 +30,6 @@ using frame::ScaleY;
 using platform::Try;
 using namespace frame;
 
-namespace {
-
-// The 40 codes of the handed-in paper as stored where the paper came from; the file's last
-// line when it is shorter, "" when it cannot be read.
-std::string PaperCodes() {
-  const desktop::SessionPlan& plan = desktop::plan();
-  // A fixed paper's number is its own slot, a random paper's the list index.
-  const bool random = desktop::KindRowOf(plan.kind()).exam == desktop::ExamPaper::kRandom;
-  const desktop::PaperCodesLine codes = desktop::CodesLineOf(random ? plan.listIndex() : plan.slotOffset());
-  const std::string path = codes.file == desktop::PaperCodesFile::kRandomPaperList ? RandomPaperListFile()
-                                                                                   : installation().dataPath() + "288891.mxy";
-  return platform::ReadLineOrLast(path, codes.line).value_or("");
-}
-
-}  // namespace
-
 std::string ScoreText(int completed) {
   const long tenths = 25L * completed;
   if (tenths % 10 == 0) return platform::Str(tenths / 10);
@@ -105,7 +89,9 @@ void FrmChengji::ScorePaper() {
     AppendToList(BookmarkListFile(), BookmarkFlagFile(), marked);
   });
 
-  const std::string paper = PaperCodes();
+  // The codes as stored where the paper came from; "" when they cannot be read.
+  std::string paper;
+  Try([&] { paper = ReadPaperCodes(plan.listIndex()); });
   std::string paper_wrong;
   std::vector<std::string> wrong;
   int completed = 0;
@@ -141,18 +127,18 @@ void FrmChengji::ScorePaper() {
   if (desktop::KindRowOf(plan.kind()).exam == desktop::ExamPaper::kRandom)
     Label1.SetCaption("随机题得分：" + score + "分");
   else
-    Label1.SetCaption("第" + std::to_string(plan.slotOffset() + 1) + "套得分：" + score + "分");
+    Label1.SetCaption("第" + std::to_string(plan.listIndex() + 1) + "套得分：" + score + "分");
 
   if (desktop::kAllPapers.Holds(plan.listIndex())) {
-    std::vector<std::string> table = ReadPaperHistory();
-    const size_t p = static_cast<size_t>(desktop::HistoryLineOf(plan.listIndex()));
-    table[p] = plan.examStartTime();
+    PaperHistory history = PaperHistory::Read();
+    const int p = plan.listIndex();
+    history.SetTime(p, plan.examStartTime());
     if (plan.examStartTime() != "-1") {
-      if (2.5 * completed > platform::Val(table[p + 1])) table[p + 1] = score;
+      if (2.5 * completed > platform::Val(history.Best(p))) history.SetBest(p, score);
     } else {
-      table[p] = platform::FormatDateTime(platform::Now());
+      history.SetTime(p, platform::FormatDateTime(platform::Now()));
     }
-    WritePaperHistory(table);
+    history.Write();
   }
   desktop::StopRecordingRun();
   mRecordWriteError = writes.firstError();

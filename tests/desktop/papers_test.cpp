@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "frame/files.h"
+
 namespace xpexam::desktop {
 namespace {
 
@@ -42,7 +44,7 @@ TEST(PaperNumbers, EachPaperHasItsCodesLineHistoryRecordAndWrongAnswerFile) {
     EXPECT_EQ(codes.file, c.file);
     EXPECT_EQ(codes.line, c.codes_line);
     EXPECT_EQ(HistoryLineOf(c.paper), c.history_line);
-    EXPECT_EQ(PaperWrongFileName(c.paper), c.wrong_file);
+    EXPECT_TRUE(frame::PaperWrongFile(c.paper).ends_with("\\" + c.wrong_file)) << frame::PaperWrongFile(c.paper);
     if (c.random) {
       EXPECT_EQ(RandomPaperPlace(c.paper), c.place);
       EXPECT_EQ(RandomPaperAt(c.place), c.paper);

@@ -43,8 +43,8 @@ TEST(SessionKindRow, AnExamKeepsItsPaperAndTitlesItAsItsPaper) {
   }
 }
 
-// The title and the end read the paper or unit from listIndex, or from the slot's offset when the
-// kind has a slot of its own; the plan must hold what they read.
+// The title, the score report and the end read the paper or unit from listIndex: the plan must
+// hold what they read.
 TEST(SessionKindRow, WhatTheTitleAndTheEndReadIsKept) {
   for (const auto& [kind, row] : Rows()) {
     SCOPED_TRACE(static_cast<int>(kind));
@@ -53,12 +53,12 @@ TEST(SessionKindRow, WhatTheTitleAndTheEndReadIsKept) {
         row.endWrites == EndRecords::kPaperWrongQuestion) {
       EXPECT_EQ(row.keeps, KeptList::kPaper);
     }
-    if (row.endWrites == EndRecords::kUnitProgressUndone) {
-      EXPECT_EQ(row.keeps, KeptList::kUnit);
+    if (row.title == TitleStyle::kFixedPaper) {
+      EXPECT_EQ(row.keeps, KeptList::kPaper);
     }
-    if (row.title == TitleStyle::kFixedPaper || row.title == TitleStyle::kWholeUnit ||
+    if (row.title == TitleStyle::kWholeUnit || row.endWrites == EndRecords::kUnitProgressUndone ||
         row.endWrites == EndRecords::kUnitProgressWhole) {
-      EXPECT_EQ(row.slot.from, KindSlot::kOwn);
+      EXPECT_EQ(row.keeps, KeptList::kUnit);
     }
   }
 }

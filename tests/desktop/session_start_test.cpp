@@ -77,7 +77,7 @@ TEST_F(SessionStartTest, EveryKindOpensItsSlotWithItsRunMode) {
       {SessionKind::kBookmarksAll, 0, "288819.mxy", "288869.mxy", 7, RunMode::kPractice},
       {SessionKind::kBookmarksReviewed, 0, "288819.mxy", "288869.mxy", 7, RunMode::kPractice},
       {SessionKind::kWrongNotReviewed, 0, "288819.mxy", "288869.mxy", 7, RunMode::kPractice},
-      {SessionKind::kUnitAll, 3, "288823.mxy", "288873.mxy", 7, RunMode::kPractice},
+      {SessionKind::kUnitAll, 3, "288823.mxy", "288873.mxy", 3, RunMode::kPractice},
   };
   for (const Case& c : cases) {
     editPlan().SetListIndex(7);
@@ -122,9 +122,8 @@ TEST_F(SessionStartTest, OnlyTheWholeUnitOpensAUnitsFilesAndKindsMeetOnlyAtTheAs
     const std::optional<KindRow> row = FindKindRow(kind);
     if (!row) continue;
     const bool own = row->slot.from == KindSlot::kOwn;
-    // The bar's title and the whole unit's end read the paper or unit back from the offset.
-    const bool reads_offset = row->title == TitleStyle::kFixedPaper || row->title == TitleStyle::kWholeUnit ||
-                              row->endWrites == EndRecords::kUnitProgressWhole;
+    // The bar's title, the score report and the ends read the paper or unit the plan keeps.
+    const bool keeps = row->keeps != KeptList::kNone;
     std::set<int> slots;  // an own kind's, each paper or unit its own
     const int lists = own ? row->slot.count : home_lists;
     for (int list = 0; list < lists; ++list) {
@@ -148,8 +147,8 @@ TEST_F(SessionStartTest, OnlyTheWholeUnitOpensAUnitsFilesAndKindsMeetOnlyAtTheAs
       if (!own) {
         EXPECT_EQ(slot, kSharedSlot) << where << ", not the assembled slot";
       }
-      if (reads_offset) {
-        EXPECT_EQ(plan().slotOffset(), list) << where << ", whose offset is not its paper or unit";
+      if (keeps) {
+        EXPECT_EQ(plan().listIndex(), list) << where << ", which does not keep its paper or unit";
       }
       if (own) {
         EXPECT_TRUE(slots.insert(slot).second) << where << ", which another of its papers or units has";

@@ -93,7 +93,7 @@ TEST_F(PaperLinkTest, ReviewPractisesThePapersWrongAnswersInSlot19) {
   FrmFengmian& home = Home();
   EXPECT_EQ(Click(Ui(home).LblShiJuanCCC[25]).title, "");
   EXPECT_EQ(desktop::plan().kind(), desktop::SessionKind::kPaperWrong);
-  EXPECT_EQ(desktop::plan().slotOffset(), 17);
+  EXPECT_EQ(desktop::plan().slot(), 19);
   EXPECT_EQ(desktop::plan().listIndex(), 25);
   EXPECT_EQ(desktop::plan().runMode(), desktop::RunMode::kPractice);
   EXPECT_EQ(desktop::cursor().question(), 1);

@@ -85,7 +85,7 @@ TEST_F(PaperPanelTest, StartingAFixedPaperAssemblesItsSlot) {
   Act(home).ClickBotn_Click(29);
   Act(home).ClickBotn_Click(75);
   EXPECT_EQ(desktop::plan().kind(), desktop::SessionKind::kFixedPaper);
-  EXPECT_EQ(desktop::plan().slotOffset(), 5);
+  EXPECT_EQ(desktop::plan().slot(), 5);
   EXPECT_EQ(desktop::plan().listIndex(), 5);
   EXPECT_EQ(desktop::plan().runMode(), desktop::RunMode::kTimedExam);
   EXPECT_EQ(desktop::plan().questionCount(), 40);

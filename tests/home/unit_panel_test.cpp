@@ -134,7 +134,7 @@ TEST_F(HomeScreenTest, StartingOpensTheSessionOfTheFilter) {
     Act(home).ClickBotn_Click(37 + c.filter);
     EXPECT_EQ(Start(), "");
     EXPECT_EQ(static_cast<int>(desktop::plan().kind()), c.kind);
-    EXPECT_EQ(desktop::plan().slotOffset(), c.offset);
+    EXPECT_EQ(desktop::plan().slot(), c.kind + c.offset);
     EXPECT_EQ(desktop::plan().runMode(), desktop::RunMode::kPractice);
     EXPECT_EQ(desktop::cursor().question(), 1);
     ASSERT_EQ(desktop::plan().questionCount(), c.count);
@@ -146,7 +146,7 @@ TEST_F(HomeScreenTest, StartingOpensTheSessionOfTheFilter) {
         EXPECT_EQ(desktop::plan().question(i).doneMark, c.mark);
       }
     }
-    EXPECT_EQ(desktop::plan().listIndex(), c.filter == 0 ? 0 : 3);
+    EXPECT_EQ(desktop::plan().listIndex(), 3);
     EXPECT_EQ(desktop::plan().stepFile(), frame::installation().dataPath() + (c.filter == 0 ? "288823.mxy" : "288819.mxy"));
     EXPECT_TRUE(Bar().Visible());
     EXPECT_FALSE(FrmFengmian::IsLoaded());

@@ -60,7 +60,8 @@ TEST_F(UnitPracticeTest, StartsTheWholeUnitAndShowsItsFirstQuestion) {
   desktop::editCursor().GoToQuestion(7);
   StartUnitPractice(1);
   EXPECT_EQ(desktop::plan().kind(), desktop::SessionKind::kUnitAll);
-  EXPECT_EQ(desktop::plan().slotOffset(), 1);
+  EXPECT_EQ(desktop::plan().slot(), 21);
+  EXPECT_EQ(desktop::plan().listIndex(), 1);
   EXPECT_EQ(desktop::plan().runMode(), desktop::RunMode::kPractice);
   EXPECT_EQ(desktop::plan().questionCount(), 2);
   EXPECT_EQ(desktop::plan().question(2).code, 102);

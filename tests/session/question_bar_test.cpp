@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TitleTest,
                                            TitleCase{8, 11, 22, "XP 随3-2(0205)"},
                                            TitleCase{10, 9, 0, "XP 藏2/3(0205)(已完成)"},
                                            TitleCase{14, 5, 0, "XP 复2/3(0205)(已完成)"},
-                                           TitleCase{20, 2, 0, "XP 3单元2/3题(已完成)"},
+                                           TitleCase{20, 2, 2, "XP 3单元2/3题(已完成)"},
                                            TitleCase{7, 0, 0, "before"}));
 
 TEST_F(FrmTmTest, CollapsedToTheMiniBarAndRestoredDocked) {

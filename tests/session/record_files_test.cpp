@@ -101,7 +101,7 @@ class RecordFilesTest : public ::testing::Test {
 TEST_F(RecordFilesTest, MissingFilesReadAsEmptyAndTheFirstWriteCreatesThem) {
   EXPECT_EQ(ReadRecordLine(BookmarkListFile()), "");
   EXPECT_EQ(ReadRecordLines(UnitProgressFile(), 26), std::vector<std::string>(26));
-  const auto history = ReadPaperHistory();
+  const auto history = PaperHistory::Read().Lines();
   ASSERT_EQ(history.size(), 100u);
   EXPECT_EQ(history[87], "您还未考试！");
   EXPECT_EQ(history[88], "0");
@@ -118,12 +118,12 @@ TEST_F(RecordFilesTest, MissingFilesReadAsEmptyAndTheFirstWriteCreatesThem) {
 
 TEST_F(RecordFilesTest, FilesAreGbkCrlfAndMultiLineFilesEndWithAnEmptyLine) {
   dir_.Write("ksdata/288892.mxy", "2015-03-04 05:06:07\r\n97.5\r\nE\r\n");
-  auto history = ReadPaperHistory();
-  ASSERT_EQ(history.size(), 100u);
-  EXPECT_EQ(history[0], "2015-03-04 05:06:07");
-  EXPECT_EQ(history[1], "97.5");
-  EXPECT_EQ(history[3], "您还未考试！");
-  ASSERT_TRUE(WritePaperHistory(history));
+  const PaperHistory history = PaperHistory::Read();
+  ASSERT_EQ(history.Lines().size(), 100u);
+  EXPECT_EQ(history.Time(0), "2015-03-04 05:06:07");
+  EXPECT_EQ(history.Best(0), "97.5");
+  EXPECT_EQ(history.Time(1), "您还未考试！");
+  ASSERT_TRUE(history.Write());
   const std::string bytes = Bytes("288892.mxy");
   const std::string never = platform::Utf8ToGbk("您还未考试！");
   std::string expected = "2015-03-04 05:06:07\r\n97.5\r\nE\r\n";
@@ -136,6 +136,54 @@ TEST_F(RecordFilesTest, FilesAreGbkCrlfAndMultiLineFilesEndWithAnEmptyLine) {
   // A one-line file is read trimmed.
   dir_.Write("ksdata/182403.mxy", "  01020304  \r\n");
   EXPECT_EQ(ReadRecordLine(PaperWrongFile(3)), "01020304");
+}
+
+
+// A record by its paper: a new random paper takes the first random place and moves the others
+// down one, the last leaving; a deleted one's followers move up one. Records are "T<paper>",
+// "B<paper>", "E" here, so a record landing one place off shows.
+TEST(PaperHistoryTest, RandomPapersRecordsMoveWithTheirPapers) {
+  PaperHistory history;
+  for (int p = desktop::kAllPapers.first; p <= desktop::kAllPapers.last; ++p) {
+    history.SetTime(p, "T" + std::to_string(p));
+    history.SetBest(p, "B" + std::to_string(p));
+  }
+  PaperHistory added = history;
+  added.AddNewRandomPaper("now");
+  struct Case { int paper; const char* time; const char* best; };
+  const Case after_new[] = {
+      {0, "T0", "B0"}, {19, "T19", "B19"},  // fixed papers stay
+      {20, "now", "0"},                     // the new paper, never scored
+      {21, "T20", "B20"}, {29, "T28", "B28"},
+  };
+  for (const Case& c : after_new) {
+    EXPECT_EQ(added.Time(c.paper), c.time) << "paper " << c.paper << " after a new random paper";
+    EXPECT_EQ(added.Best(c.paper), c.best) << "paper " << c.paper << " after a new random paper";
+  }
+  EXPECT_EQ(added.Lines()[desktop::HistoryLineOf(20) + 2], "E");
+
+  PaperHistory removed = history;
+  ASSERT_TRUE(removed.RemoveRandomPaper(22, 25));
+  const Case after_removal[] = {{21, "T21", "B21"}, {22, "T23", "B23"}, {24, "T25", "B25"}, {25, "T25", "B25"}, {26, "T26", "B26"}};
+  for (const Case& c : after_removal) {
+    EXPECT_EQ(removed.Time(c.paper), c.time) << "paper " << c.paper << " after paper 22 went";
+    EXPECT_EQ(removed.Best(c.paper), c.best) << "paper " << c.paper << " after paper 22 went";
+  }
+  // A damaged list longer than the table moves nothing.
+  PaperHistory damaged = history;
+  EXPECT_FALSE(damaged.RemoveRandomPaper(22, 40));
+  EXPECT_EQ(damaged.Lines(), history.Lines());
+}
+
+// A paper's codes: its line of the bank layout or of the random paper list, the last line of a
+// shorter file.
+TEST_F(RecordFilesTest, APapersCodesComeFromItsLine) {
+  dir_.Write("data/288891.mxy", "0203\r\n0102\r\nP0\r\nP1\r\n");
+  dir_.Write("ksdata/288891.mxy", "R1\r\nR2\r\n");
+  frame::editInstallation().SetDataPath(dir_.path() + "\\data\\");
+  struct Case { int paper; const char* codes; };
+  const Case cases[] = {{0, "P0"}, {1, "P1"}, {5, "P1"}, {20, "R1"}, {21, "R2"}, {29, "R2"}};
+  for (const Case& c : cases) EXPECT_EQ(ReadPaperCodes(c.paper), c.codes) << "paper " << c.paper;
 }
 
 }  // namespace

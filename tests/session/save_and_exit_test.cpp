@@ -64,7 +64,7 @@ const Files kNoBookmarks = {{"288862.mxy", "\r\n"}, {"288872.mxy", "\r\n"}};
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SaveRecords,
     ::testing::Values(
-        SaveCase{"WholeUnitRebuildsItsLineAndAppendsANewBookmark", 20, 1, 0, 3, {101, 102, 103}, {4, 1, 6},
+        SaveCase{"WholeUnitRebuildsItsLineAndAppendsANewBookmark", 20, 1, 1, 3, {101, 102, 103}, {4, 1, 6},
                  {{"288893.mxy", "FF\r\nTFFFF\r\nF\r\nFFF\r\n"}, {"288862.mxy", "0501\r\n"}, {"288872.mxy", "T\r\n"}},
                  {{"288893.mxy", "FF\r\nTFT\r\nF\r\n\r\n"}, {"288862.mxy", "05010103\r\n"}, {"288872.mxy", "TF\r\n"}}},
         SaveCase{"WholeUnitWithoutAFileWritesEveryUnitLine", 20, 0, 0, 2, {1, 2}, {5, 0}, {},

@@ -276,7 +276,7 @@ TEST_F(RedoTest, TheWrongQuestionsAreAssembledIntoSlot19) {
   EXPECT_EQ(desktop::plan().question(3).firstLine, 7);
   EXPECT_EQ(desktop::plan().question(4).firstLine, 13);
   EXPECT_EQ(desktop::plan().kind(), desktop::SessionKind::kPaperWrong);
-  EXPECT_EQ(desktop::plan().slotOffset(), 17);
+  EXPECT_EQ(desktop::plan().slot(), 19);
   EXPECT_EQ(desktop::plan().runMode(), desktop::RunMode::kPractice);
   EXPECT_EQ(desktop::plan().stepFile(), frame::installation().dataPath() + "288819.mxy");
   EXPECT_EQ(desktop::plan().indexFile(), frame::installation().dataPath() + "288869.mxy");
@@ -295,13 +295,13 @@ TEST_F(RedoTest, FilesThatCannotBeWrittenLeaveThePapersSessionForItsReview) {
   auto& report = FrmChengji::Get();
   const int16_t count = desktop::plan().questionCount();
   const int16_t first = desktop::plan().question(1).code;
-  const int16_t offset = desktop::plan().slotOffset();
+  const int slot = desktop::plan().slot();
   Write("ksdata/182402.mxy", {"0301"});
   std::filesystem::create_directories(dir_ / "data/288869.mxy");  // the index file cannot be written
   EXPECT_THROW(Ui(report).Command3.Click(), platform::Failure);  // reported by the runtime
   EXPECT_EQ(desktop::plan().questionCount(), count);
   EXPECT_EQ(desktop::plan().question(1).code, first);
-  EXPECT_EQ(desktop::plan().slotOffset(), offset);
+  EXPECT_EQ(desktop::plan().slot(), slot);
   EXPECT_TRUE(FrmChengji::IsLoaded());
 }
 

@@ -103,7 +103,7 @@ void Fuzz(std::string_view input) {
     session::ExtendFlags(flags, session::CodeCount(list));
   });
   Run([] { session::ReadRecordLines(session::UnitProgressFile(), 26); });
-  Run([] { session::ReadPaperHistory(); });
+  Run([] { session::PaperHistory::Read(); });
   Run([] { session::AppendToList(session::BookmarkListFile(), session::BookmarkFlagFile(), {"0305"}); });
 #elif XPEXAM_FUZZ_TARGET_update_list
   Put("ksdata/288895.mxy", input);
