@@ -170,7 +170,8 @@ class Copy:
             if any(f.startswith(sdl) for f in made_in) or \
                     any(re.search(r"real.?window", l, re.I) for l in labels):
                 names.append(test["name"])
-        return names
+        # The script's own check fails whenever a fault is planted.
+        return names + [t["name"] for t in info["tests"] if t["name"] == "mutant_faults_apply"]
 
     def plant(self, fault):
         path = os.path.join(self.path, fault["file"])
@@ -286,7 +287,7 @@ def main():
     if errors:
         print("\n".join(errors))
         return 2
-    print(f"{len(faults)} faults; real-window tests left out: {', '.join(copies[0].excluded)}",
+    print(f"{len(faults)} faults; left out of the suite: {', '.join(copies[0].excluded)}",
           flush=True)
 
     todo = queue.Queue()
