@@ -271,32 +271,23 @@ def main():
 
     copies = [Copy(os.path.join(args.scratch, f"copy{j}"), args)
               for j in range(max(1, min(args.jobs, len(faults))))]
-    errors = []
-
-    def prepare(c):
-        try:
-            c.prepare()
-        except Exception as e:  # reported below, the run stops
-            errors.append(str(e))
-
-    threads = [threading.Thread(target=prepare, args=(c,)) for c in copies]
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join()
-    if errors:
-        print("\n".join(errors))
-        return 2
-    print(f"{len(faults)} faults; left out of the suite: {', '.join(copies[0].excluded)}",
-          flush=True)
-
     todo = queue.Queue()
     for f in faults:
         todo.put(f)
     results = {}
+    errors = []
     lock = threading.Lock()
 
     def work(c):
+        # Each copy takes faults as soon as it is built.
+        try:
+            c.prepare()
+        except Exception as e:  # reported below
+            with lock:
+                errors.append(str(e))
+            return
+        with lock:
+            print(f"{c.path}: ready; left out of the suite: {', '.join(c.excluded)}", flush=True)
         while True:
             try:
                 fault = todo.get_nowait()
@@ -304,10 +295,10 @@ def main():
                 return
             start = time.time()
             status, detail = c.try_fault(fault)
-            results[fault["id"]] = status
             line = {"caught": f"caught by {detail}", "survived": "survived"}.get(
                 status, f"{status}: {detail}")
             with lock:
+                results[fault["id"]] = status
                 print(f"{fault['id']}: {line}  [{time.time() - start:.0f} s]", flush=True)
 
     threads = [threading.Thread(target=work, args=(c,)) for c in copies]
@@ -315,6 +306,10 @@ def main():
         t.start()
     for t in threads:
         t.join()
+    if errors:
+        print("\n".join(errors))
+        if not results:
+            return 2
 
     counted = [s for s in results.values() if s in ("caught", "survived")]
     caught = counted.count("caught")
