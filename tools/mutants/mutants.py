@@ -196,18 +196,26 @@ class Copy:
         try:
             rc, out = self.make()
             if rc != 0:
+                self.keep_log(fault, "build", out)
                 first = next((l for l in out.splitlines() if "error" in l), "")
                 return "not built", first.strip()[:200]
             result = self.filter_run(fault)
             if result is None and not self.args.filter_only:
-                result = self.suite_run()
+                result = self.suite_run(fault)
             return ("caught", result) if result else ("survived", "")
         finally:
             self.revert(fault, original)
 
+    def keep_log(self, fault, what, out):
+        folder = os.path.join(self.args.scratch, "logs")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, f"{fault['id']}.{what}.log"), "w") as f:
+            f.write(out)
+
     def filter_run(self, fault):
         binary = os.path.join(self.build, "xpexam_tests")
         rc, out = run([binary, "--gtest_filter=" + fault["test"]], self.build, self.args.timeout)
+        self.keep_log(fault, "filter", out)
         if rc is None:
             return f"{fault['test']} (timed out after {self.args.timeout} s: a hang counts as caught)"
         if rc == 0:
@@ -219,16 +227,18 @@ class Copy:
             return failed[0]
         return f"{fault['test']} (exit {rc}: a crash counts as caught)"
 
-    def suite_run(self):
+    def suite_run(self, fault):
         cmd = ["ctest", "-j", str(self.args.ctest_jobs), "--stop-on-failure",
                "--timeout", str(self.args.suite_timeout)]
         if self.excluded:
             cmd += ["-E", "^(" + "|".join(re.escape(n) for n in self.excluded) + ")$"]
         rc, out = run(cmd, self.build)
+        self.keep_log(fault, "suite", out)
         if rc == 0:
             return None
         tail = out.split("The following tests FAILED:")[-1]
-        m = re.search(r"^\s*\d+ - (\S+) \(([^)]*)\)", tail, re.M)
+        # "  12 - Name  # GetParam() = ... (Failed)": the name, and the last bracket for the outcome.
+        m = re.search(r"^\s*\d+ - (\S+).*\(([^()]*)\)\s*$", tail, re.M)
         if m:
             return m.group(1) + ("" if m.group(2) == "Failed" else f" ({m.group(2)})")
         return f"the whole suite (ctest exit {rc})"
