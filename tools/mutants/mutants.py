@@ -85,20 +85,30 @@ def project_files():
     return [p for p in out.decode().split("\0") if p and os.path.isfile(os.path.join(ROOT, p))]
 
 
+def same_bytes(a, b):
+    try:
+        if os.path.getsize(a) != os.path.getsize(b):
+            return False
+        with open(a, "rb") as fa, open(b, "rb") as fb:
+            return fa.read() == fb.read()
+    except FileNotFoundError:
+        return False
+
+
 def sync_copy(copy):
-    """Brings the copy to the tree's files, touching only what differs (builds stay incremental)."""
+    """Brings the copy to the tree's files, touching only what differs (builds stay incremental).
+
+    A copied file gets the time of copying, never the tree's older time: an object built from a
+    fault planted in that file is then always older than the file, and make rebuilds it."""
     files = project_files()
     wanted = set(files)
     for rel in files:
         src, dst = os.path.join(ROOT, rel), os.path.join(copy, rel)
-        s = os.stat(src)
-        try:
-            d = os.stat(dst)
-            if d.st_size == s.st_size and int(d.st_mtime) == int(s.st_mtime):
-                continue
-        except FileNotFoundError:
-            os.makedirs(os.path.dirname(dst), exist_ok=True)
-        shutil.copy2(src, dst)
+        if same_bytes(src, dst):
+            continue
+        os.makedirs(os.path.dirname(dst), exist_ok=True)
+        shutil.copyfile(src, dst)
+        shutil.copymode(src, dst)
     for dirpath, dirnames, filenames in os.walk(copy):
         if dirpath == copy:
             dirnames[:] = [d for d in dirnames if d != "build"]
@@ -131,6 +141,12 @@ class Copy:
     def prepare(self):
         os.makedirs(self.path, exist_ok=True)
         sync_copy(self.path)
+        # A run stopped halfway may have left a fault's object behind: every file a fault is
+        # planted in is built again (from the compiler cache).
+        for fault in load_faults([]):
+            path = os.path.join(self.path, fault["file"])
+            if os.path.exists(path):
+                os.utime(path)
         if not os.path.exists(os.path.join(self.build, "CMakeCache.txt")):
             cmd = ["cmake", "-S", self.path, "-B", self.build, "-DCMAKE_BUILD_TYPE=RelWithDebInfo"]
             if shutil.which("ccache"):
@@ -224,7 +240,7 @@ class Copy:
             return None
         failed = re.findall(r"^\[  FAILED  \] ([^ \n]+)", out, re.M)
         if failed:
-            return failed[0]
+            return failed[0].rstrip(",")
         return f"{fault['test']} (exit {rc}: a crash counts as caught)"
 
     def suite_run(self, fault):
