@@ -111,6 +111,34 @@ TEST_F(ClickQuestionTest, StoppedRunIdlesAndStillEndsOnEsc) {
   EXPECT_EQ(desktop::cursor().step(), 1);
 }
 
+// Enter, Space and Esc each end a demonstration while its pointer is still travelling; any other
+// key leaves it playing.
+TEST_F(ClickQuestionTest, EnterSpaceAndEscEachEndARunningDemonstration) {
+  struct Key {
+    int code;
+    const char* name;
+    bool ends;
+  };
+  for (const Key& key : {Key{13, "Enter", true}, Key{32, "Space", true}, Key{27, "Esc", true}, Key{65, "A", false}}) {
+    SCOPED_TRACE(key.name);
+    Start();
+    in_.Wait(100);
+    forms::Pump();
+    ASSERT_TRUE(FrmYanShi::IsLoaded());
+    in_.KeyUp(key.code);
+    const int ticks = TicksUntilClosed(5);
+    if (key.ends) {
+      EXPECT_NE(ticks, -1) << "the demonstration still plays half a second after " << key.name << " was pressed";
+      EXPECT_TRUE(Bar().Visible()) << "the question bar is not back after " << key.name;
+    } else {
+      EXPECT_EQ(ticks, -1) << key.name << " ended the demonstration";
+    }
+    if (FrmYanShi::IsLoaded()) FrmYanShi::Get().EndRun();
+    in_.Wait(200);
+    forms::Pump();
+  }
+}
+
 TEST_F(DemoTest, QuestionTextLabelAndPlacementOverTheDesktop) {
   Steps({StepLine({{8, "9999"}})});
   Questions({1});

@@ -7,6 +7,7 @@
 
 #include "desktop/answer_input_method.h"
 #include "forms/pictures.h"
+#include "forms/screen_layout.h"
 #include "desktop/session_plan.h"
 #include "desktop/session_plan_writer.h"
 #include "session/ime_window.h"
@@ -176,6 +177,40 @@ class BarOnScreen : public FrmTmTest {
     in_.Click(r.x + r.w / 2, r.y + r.h / 2);
   }
 };
+
+// After a change of the screen the desktop has moved; the bar follows it to its lower right
+// when it was docked there before, within a pixel (rounding at another resolution), and stays
+// where the learner put it when it was further off.
+TEST_F(BarOnScreen, AfterAScreenChangeTheBarFollowsTheDesktopWhenItWasWithinAPixelOfItsCorner) {
+  struct Case {
+    int left_px, up_px;
+    bool follows;
+  } cases[] = {{0, 0, true}, {1, 0, true}, {0, 1, true}, {1, 1, true}, {2, 0, false}, {0, 2, false}};
+  auto& bar = Bar();
+  auto& desk = Desk();
+  const double px = forms::TwipsPerPixel();
+  const double desk_left = desk.Left(), desk_top = desk.Top();
+  for (const Case& c : cases) {
+    SCOPED_TRACE("the bar " + std::to_string(c.left_px) + " pixels left and " + std::to_string(c.up_px) +
+                 " up of the desktop's corner");
+    desk.Move(desk_left, desk_top);
+    DockBar();
+    bar.Move(bar.Left() - c.left_px * px, bar.Top() - c.up_px * px);
+    forms::ScreenChange change;
+    change.before = {{&bar, {bar.Left(), bar.Top(), bar.Width(), bar.Height()}},
+                     {&desk, {desk.Left(), desk.Top(), desk.Width(), desk.Height()}}};
+    const double bar_left = bar.Left(), bar_top = bar.Top();
+    desk.Move(desk_left + 200 * px, desk_top + 100 * px);
+    KeepBarDocked(change);
+    if (c.follows) {
+      EXPECT_DOUBLE_EQ(bar.Left() + bar.Width(), desk.Left() + desk.Width()) << "the bar is left behind the desktop";
+      EXPECT_DOUBLE_EQ(bar.Top() + bar.Height(), desk.Top() + desk.Height()) << "the bar is left behind the desktop";
+    } else {
+      EXPECT_DOUBLE_EQ(bar.Left(), bar_left) << "the bar the learner moved away jumped to the desktop";
+      EXPECT_DOUBLE_EQ(bar.Top(), bar_top) << "the bar the learner moved away jumped to the desktop";
+    }
+  }
+}
 
 TEST_F(BarOnScreen, TheHintButtonShowsTheFourHintFrames) {
   auto& desk = Desk();
