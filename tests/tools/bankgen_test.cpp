@@ -499,7 +499,7 @@ TEST(SampleInstallation, ProgramPicturesFitTheirWindows) {
   EXPECT_NO_THROW(forms::Picture::Load(data + "l62011.mxy"));
   EXPECT_TRUE(forms::Picture::Load(data + "9l0015.mxy")->HotSpot());
   for (int i = 0; i <= 4; ++i) EXPECT_TRUE(Exists(data + "l3818" + std::to_string(i) + ".mxy"));
-  for (const char* cursor : {"ico00.CUR", "ico01.CUR", "ico02.CUR", "ico03.CUR"}) {
+  for (const char* cursor : {"ico00.CUR", "ico01.CUR", "ico02.CUR", "ico03.CUR", "ico06.CUR", "ico07.CUR"}) {
     auto pic = forms::Picture::Load(kRoot + "/" + cursor);
     EXPECT_TRUE(pic->HotSpot()) << cursor;
   }
