@@ -587,15 +587,21 @@ int CaretX(const std::string& text) {
   for (const std::string& ch : platform::Chars(text)) x += forms::MeasureText(ch, forms::TextStyle{}).width;
   return x;
 }
-Ink TypingBoxInk(const std::string& text, const forms::Rect& b) {
+// Where the text of the box begins: one pixel inside, or by its alignment.
+int TextLeft(const std::string& text, const forms::Rect& b, TextAlignment align) {
+  const int spare = std::max(0, b.w - 2 - (CaretX(text) - 1));
+  return 1 + (align == TextAlignment::kCentre ? spare / 2 : align == TextAlignment::kRight ? spare : 0);
+}
+Ink TypingBoxInk(const std::string& text, const forms::Rect& b, TextAlignment align) {
   forms::InitFonts();
   forms::Canvas c(b.w, b.h);
   forms::Painter p(c);
   p.FillRect({0, 0, b.w, b.h}, forms::Rgb(255, 255, 255));
   forms::TextStyle style;  // 宋体 9 pt black: the box as the loader sets it up
   style.single_line = true;
-  p.DrawText(text, style, {1, 1, b.w - 2, b.h - 2});
-  p.FillRect({CaretX(text), 1, 1, b.h - 2}, 0);
+  const int left = TextLeft(text, b, align);
+  p.DrawText(text, style, {left, 1, b.w - 1 - left, b.h - 2});
+  p.FillRect({left - 1 + CaretX(text), 1, 1, b.h - 2}, 0);
   return InkOf(c, {0, 0, b.w, b.h});
 }
 // How far apart two inks are: pixels inked in one only over pixels inked in either, at the
@@ -655,19 +661,20 @@ TEST(SampleInstallation, ATypedNameStaysOpenUntilItsStepIsConfirmed) {
       for (int y = b.y; y < b.y + b.h; ++y)
         for (int x : {b.x - 1, b.x + b.w}) ++frame, dark_frame += Luma(screen->PixelAt(x, y)) < 100;
       EXPECT_GE(dark_frame * 10, frame * 9) << at << ": the rename box has no dark frame";
-      const double typed_distance = InkDistance(InkOf(*screen, b), TypingBoxInk(typed, b));
+      const double typed_distance = InkDistance(InkOf(*screen, b), TypingBoxInk(typed, b, typing.Alignment()));
       EXPECT_LT(typed_distance, 0.4) << at << ": the rename box does not show “" << typed
                                     << "” with the caret after it as the typing box drew it (ink apart by "
                                     << typed_distance << ")";
       int tallest = 0;  // the caret: a dark line the height of the text, just after the name
-      for (int x = b.x + CaretX(typed) - 1; x <= b.x + CaretX(typed) + 1; ++x) {
+      const int caret = b.x + TextLeft(typed, b, typing.Alignment()) - 1 + CaretX(typed);
+      for (int x = caret - 1; x <= caret + 1; ++x) {
         int dark = 0;
         for (int y = b.y + 1; y < b.y + b.h - 1; ++y) dark += Luma(screen->PixelAt(x, y)) < 128;
         tallest = std::max(tallest, dark);
       }
       EXPECT_GE(tallest * 10, (b.h - 2) * 8) << at << ": the rename box shows no caret after “" << typed << "”";
       const std::string initial = ReadStepText(Sample().text_file, typing.InitialTextLine().Number()).value_or("");
-      EXPECT_LT(typed_distance, InkDistance(InkOf(*screen, b), TypingBoxInk(initial, b)))
+      EXPECT_LT(typed_distance, InkDistance(InkOf(*screen, b), TypingBoxInk(initial, b, typing.Alignment())))
           << at << ": the rename box reads more like the old name “" << initial << "” than the typed “" << typed << "”";
     }
   EXPECT_GE(checked, 17);

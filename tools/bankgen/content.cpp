@@ -65,7 +65,7 @@ Question& TypeRename(Question& q, const SceneWith& scene, const xp::RenameBox& b
   const std::string typed = answer.substr(0, answer.find('|'));
   const xp::RenameBox b = box.Holding(initial).Holding(typed);
   return q.Screen(scene([&](cairo_t* cr) { b.Paint(cr, initial, true); }))
-      .Type(code, b.Answer(), answer, answer, initial)
+      .Type(code, b.Answer(), answer, answer, initial, TextFormat{.align = 'M'})
       .Screen(scene([&](cairo_t* cr) { b.Paint(cr, typed, false); }));
 }
 

@@ -626,9 +626,11 @@ void RenameBox::Paint(cairo_t* cr, const std::string& name, bool selected) const
   cairo_save(cr);
   cairo_rectangle(cr, text.x, text.y, text.w, text.h);
   cairo_clip(cr);
-  if (selected) FillBox(cr, {text.x, text.y, w, text.h}, kSelection);
-  TextAt(cr, name, text.x, text.y, UiFont(12), selected ? kWhite : kBlack);
-  if (!selected) FillBox(cr, {text.x + w, text.y, 1, text.h}, kBlack);
+  // Centred, as the shell's label edit centres it (the typing step asks the same of its box).
+  const int x = text.x + std::max(0, (text.w - w) / 2);
+  if (selected) FillBox(cr, {x, text.y, w, text.h}, kSelection);
+  TextAt(cr, name, x, text.y, UiFont(12), selected ? kWhite : kBlack);
+  if (!selected) FillBox(cr, {x + w, text.y, 1, text.h}, kBlack);
   cairo_restore(cr);
 }
 

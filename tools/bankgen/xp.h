@@ -112,8 +112,8 @@ struct IconCell {
 };
 IconCell IconCellLayout(int x, int y, const std::string& label, int cell_w = 76);
 // The edit box of an in-place rename over an icon label: white, framed in black, the name
-// drawn at the text origin of the typing box that lies one pixel inside the frame (so the
-// program's box, drawn live over it, shows the name at the same place). The name is either
+// centred in the text area of the typing box that lies one pixel inside the frame (so the
+// program's box, drawn live over it with centred text, shows the name at the same place). The name is either
 // selected, as the box opens, or typed, unselected with the caret after its last character.
 struct RenameBox {
   Box frame;
