@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -498,7 +499,7 @@ TEST(SampleInstallation, ProgramPicturesFitTheirWindows) {
   EXPECT_NO_THROW(forms::Picture::Load(data + "l62011.mxy"));
   EXPECT_TRUE(forms::Picture::Load(data + "9l0015.mxy")->HotSpot());
   for (int i = 0; i <= 4; ++i) EXPECT_TRUE(Exists(data + "l3818" + std::to_string(i) + ".mxy"));
-  for (const char* cursor : {"ico00.CUR", "ico01.CUR", "ico02.CUR", "ico03.CUR"}) {
+  for (const char* cursor : {"ico00.CUR", "ico01.CUR", "ico02.CUR", "ico03.CUR", "ico06.CUR", "ico07.CUR"}) {
     auto pic = forms::Picture::Load(kRoot + "/" + cursor);
     EXPECT_TRUE(pic->HotSpot()) << cursor;
   }
@@ -527,6 +528,157 @@ TEST(SampleInstallation, SignInFieldsAreDrawnTheSizeOfTheirBoxes) {
     for (int y = b.y - 4; y < b.y + b.h + 4; ++y)
       for (int x = b.x + b.w + 4; x < 620; ++x) ASSERT_TRUE(light(x, y)) << "field drawn at " << x << "," << y;
   }
+}
+
+// A text typed into a box that a later step confirms (Enter, or a click) is not yet committed:
+// the confirming step's screen shows no selection where it was typed, and a white box. A name
+// typed in place over an icon (the box opened with the old name selected, as a rename does)
+// shows the box still open: white in a dark frame, the typed name in it as the program's typing
+// box drew it, the caret after it. A screen that shows the name committed, or the box as it
+// opened, tells the learner the work is done while the step still waits.
+struct Rgb8 {
+  int r, g, b;
+};
+Rgb8 Channels(forms::Color c) { return {static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c >> 16 & 0xFF)}; }
+int Luma(forms::Color c) {
+  const Rgb8 p = Channels(c);
+  return (299 * p.r + 587 * p.g + 114 * p.b) / 1000;
+}
+// The selection blue of names and fields; a JPEG keeps it near 0x316AC5.
+bool SelectionBlue(forms::Color c) {
+  const Rgb8 p = Channels(c);
+  return p.b > 150 && p.r < 110 && p.g > 70 && p.g < 150 && p.b - p.r > 90;
+}
+
+// The screen a record shows: its background and overlays, kept pictures taken from earlier records.
+std::unique_ptr<forms::Canvas> ScreenOf(const Question& q, size_t step) {
+  auto canvas = std::make_unique<forms::Canvas>(800, 600);
+  forms::Painter painter(*canvas);
+  const std::string data = Sample().data;
+  auto id_of = [&](auto field) {
+    for (size_t i = step + 1; i-- > 0;)
+      if (std::string id = field(q.records[i]); id != StepRecord::kKeepPicture) return id;
+    return std::string();
+  };
+  painter.DrawPicture(*forms::Picture::Load(data + id_of([](const StepRecord& r) { return r.BackgroundId(); }) + ".mxy"), 0, 0);
+  const StepRecord& r = q.records[step];
+  for (int k = 1; k <= 5; ++k) {
+    if (r.OverlayHidden(k)) continue;
+    const std::string id = id_of([k](const StepRecord& rec) { return rec.OverlayId(k); });
+    painter.DrawPicture(*forms::Picture::Load(data + id + ".mxy"), r.OverlayX(k) / 15, r.OverlayY(k) / 15);
+  }
+  return canvas;
+}
+
+// Dark pixels (ink) of the box's inside on the screen, and of the typing box's own drawing of
+// the text: black on white from one pixel inside, the caret after the last character.
+using Ink = std::vector<std::vector<bool>>;
+Ink InkOf(const forms::Canvas& c, const forms::Rect& b) {
+  Ink ink(static_cast<size_t>(b.h), std::vector<bool>(static_cast<size_t>(b.w)));
+  for (int y = 0; y < b.h; ++y)
+    for (int x = 0; x < b.w; ++x) ink[y][x] = Luma(c.PixelAt(b.x + x, b.y + y)) < 128;
+  return ink;
+}
+// Where the typing box puts the caret after a text, from the box's left edge: the widths of
+// its characters added up from one pixel inside.
+int CaretX(const std::string& text) {
+  forms::InitFonts();
+  int x = 1;
+  for (const std::string& ch : platform::Chars(text)) x += forms::MeasureText(ch, forms::TextStyle{}).width;
+  return x;
+}
+// Where the text of the box begins: one pixel inside, or by its alignment.
+int TextLeft(const std::string& text, const forms::Rect& b, TextAlignment align) {
+  const int spare = std::max(0, b.w - 2 - (CaretX(text) - 1));
+  return 1 + (align == TextAlignment::kCentre ? spare / 2 : align == TextAlignment::kRight ? spare : 0);
+}
+Ink TypingBoxInk(const std::string& text, const forms::Rect& b, TextAlignment align) {
+  forms::InitFonts();
+  forms::Canvas c(b.w, b.h);
+  forms::Painter p(c);
+  p.FillRect({0, 0, b.w, b.h}, forms::Rgb(255, 255, 255));
+  forms::TextStyle style;  // 宋体 9 pt black: the box as the loader sets it up
+  style.single_line = true;
+  const int left = TextLeft(text, b, align);
+  p.DrawText(text, style, {left, 1, b.w - 1 - left, b.h - 2});
+  p.FillRect({left - 1 + CaretX(text), 1, 1, b.h - 2}, 0);
+  return InkOf(c, {0, 0, b.w, b.h});
+}
+// How far apart two inks are: pixels inked in one only over pixels inked in either, at the
+// best of the one-pixel shifts a JPEG's blur allows.
+double InkDistance(const Ink& seen, const Ink& drawn) {
+  double best = 1.0;
+  const int h = static_cast<int>(seen.size()), w = h ? static_cast<int>(seen[0].size()) : 0;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      int either = 0, one = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const int sy = y + dy, sx = x + dx;
+          const bool a = seen[y][x], b = sy >= 0 && sy < h && sx >= 0 && sx < w && drawn[sy][sx];
+          either += a || b;
+          one += a != b;
+        }
+      if (either) best = std::min(best, static_cast<double>(one) / either);
+    }
+  return best;
+}
+
+TEST(SampleInstallation, ATypedNameStaysOpenUntilItsStepIsConfirmed) {
+  int checked = 0, renames = 0;
+  for (const auto& q : Sample().questions)
+    for (size_t i = 0; i + 1 < q.records.size(); ++i) {
+      const StepRecord& typing = q.records[i];
+      const StepRecord& next = q.records[i + 1];
+      const auto family = typing.CodeFamily();
+      if (family != StepCodeFamily::kTypeAnswer && family != StepCodeFamily::kTypeExactCase) continue;
+      const bool by_enter = next.StepCode() == "6013", by_click = next.CodeFamily() == StepCodeFamily::kClick;
+      if (!by_enter && !by_click) continue;
+      ++checked;
+      const std::string at = q.code + " step " + std::to_string(i + 2) + " (" + (by_enter ? "Enter" : "a click") +
+                             " confirms the text typed at step " + std::to_string(i + 1) + ")";
+      auto answer = ReadStepText(Sample().text_file, typing.AnswerLine().Number());
+      ASSERT_TRUE(answer) << at;
+      const std::string typed = answer->substr(0, answer->find('|'));
+      const forms::Rect b{typing.TextBoxX() / 15, typing.TextBoxY() / 15, typing.TextBoxWidth() / 15,
+                          typing.TextBoxHeight() / 15};
+      const auto screen = ScreenOf(q, i + 1);
+      auto count = [&](const forms::Canvas& c, auto pixel_is) {
+        int n = 0;
+        for (int y = b.y; y < b.y + b.h; ++y)
+          for (int x = b.x; x < b.x + b.w; ++x) n += pixel_is(c.PixelAt(x, y));
+        return n;
+      };
+      EXPECT_LE(count(*screen, SelectionBlue), 2) << at << ": the screen shows selection blue where the text is typed";
+      EXPECT_GE(count(*screen, [](forms::Color c) { return Luma(c) > 225; }) * 10, b.w * b.h * 6)
+          << at << ": the screen shows no white box where the text is typed";
+      const bool in_place = count(*ScreenOf(q, i), SelectionBlue) * 8 > b.w * b.h;
+      if (!in_place) continue;
+      ++renames;
+      int dark_frame = 0, frame = 0;
+      for (int x = b.x - 1; x <= b.x + b.w; ++x)
+        for (int y : {b.y - 1, b.y + b.h}) ++frame, dark_frame += Luma(screen->PixelAt(x, y)) < 100;
+      for (int y = b.y; y < b.y + b.h; ++y)
+        for (int x : {b.x - 1, b.x + b.w}) ++frame, dark_frame += Luma(screen->PixelAt(x, y)) < 100;
+      EXPECT_GE(dark_frame * 10, frame * 9) << at << ": the rename box has no dark frame";
+      const double typed_distance = InkDistance(InkOf(*screen, b), TypingBoxInk(typed, b, typing.Alignment()));
+      EXPECT_LT(typed_distance, 0.4) << at << ": the rename box does not show “" << typed
+                                    << "” with the caret after it as the typing box drew it (ink apart by "
+                                    << typed_distance << ")";
+      int tallest = 0;  // the caret: a dark line the height of the text, just after the name
+      const int caret = b.x + TextLeft(typed, b, typing.Alignment()) - 1 + CaretX(typed);
+      for (int x = caret - 1; x <= caret + 1; ++x) {
+        int dark = 0;
+        for (int y = b.y + 1; y < b.y + b.h - 1; ++y) dark += Luma(screen->PixelAt(x, y)) < 128;
+        tallest = std::max(tallest, dark);
+      }
+      EXPECT_GE(tallest * 10, (b.h - 2) * 8) << at << ": the rename box shows no caret after “" << typed << "”";
+      const std::string initial = ReadStepText(Sample().text_file, typing.InitialTextLine().Number()).value_or("");
+      EXPECT_LT(typed_distance, InkDistance(InkOf(*screen, b), TypingBoxInk(initial, b, typing.Alignment())))
+          << at << ": the rename box reads more like the old name “" << initial << "” than the typed “" << typed << "”";
+    }
+  EXPECT_GE(checked, 17);
+  EXPECT_GE(renames, 10);
 }
 
 // The generator lists every caption it had to clip to its box (a button, a menu row, a taskbar

@@ -135,8 +135,12 @@ class Question {
   // Step "0023": select a text of the box with the mouse.
   Question& SelectText(const Box& box, const std::string& initial, const std::string& selection);
   Question& RubberBand(int shift, const Box& start, const Box& end, const std::string& hint);
+  // A drag of an icon or a file shows the arrow over a faint copy of an icon (ico06.CUR), with
+  // the copy badge when it copies (ico07.CUR); a drag that draws names its own pointer.
+  static constexpr const char* kDragPointer = "M0006";
+  static constexpr const char* kDragCopyPointer = "M0007";
   Question& Drag(int shift, const Box& from, const Box& to, const std::string& hint,
-                 const std::string& pointer = "M0002");
+                 const std::string& pointer = kDragPointer);
   // Menu bar: target M II SS as the number M*10000 + II*100 + SS.
   Question& Menu(int target, const std::string& hint);
   // Handle drag of code 8001-8009 with the handle picture placed at `at`, to the point `to`.

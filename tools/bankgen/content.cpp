@@ -60,6 +60,15 @@ std::string Kit::Handle(const std::function<void(cairo_t*)>& paint, const Box& r
   return bank_.pictures().Add(*img, PictureStore::Kind::kBmp);
 }
 
+Question& TypeRename(Question& q, const SceneWith& scene, const xp::RenameBox& box, const std::string& code,
+                     const std::string& initial, const std::string& answer) {
+  const std::string typed = answer.substr(0, answer.find('|'));
+  const xp::RenameBox b = box.Holding(initial).Holding(typed);
+  return q.Screen(scene([&](cairo_t* cr) { b.Paint(cr, initial, true); }))
+      .Type(code, b.Answer(), answer, answer, initial, TextFormat{.align = 'M'})
+      .Screen(scene([&](cairo_t* cr) { b.Paint(cr, typed, false); }));
+}
+
 void AddTabPages(Kit& k, char layout, const std::function<Form(int)>& make) {
   int first = 0, count = 0;
   switch (layout) {

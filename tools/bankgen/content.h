@@ -40,6 +40,14 @@ class Kit {
   Bank& bank_;
 };
 
+// The typing step of an in-place rename. Its screen is scene() with the box open over `initial`,
+// all of it selected; the screen after it keeps the box open with the typed name (the first of
+// the answers), unselected, the caret after it: the name is only committed by the step that
+// confirms it (Enter, a click elsewhere), whose screen the caller sets next.
+using SceneWith = std::function<std::string(const std::function<void(cairo_t*)>&)>;
+Question& TypeRename(Question& q, const SceneWith& scene, const xp::RenameBox& box, const std::string& code,
+                     const std::string& initial, const std::string& answer);
+
 // Registers the page pictures of a built-in tab layout (A to D) under their fixed ids; make(t)
 // draws the sheet with tab t (0-based) in front.
 void AddTabPages(Kit& k, char layout, const std::function<Form(int)>& make);

@@ -531,6 +531,14 @@ void PlusBadge(cairo_t* cr) {
   FillBox(cr, {19, 18, 1, 7}, xp::kBlack);
 }
 
+// The copy badge of a drag, below right of the arrow.
+void CopyBadge(cairo_t* cr) {
+  FillBox(cr, {20, 20, 11, 11}, xp::kWhite);
+  StrokeBox(cr, {20, 20, 11, 11}, xp::kBlack);
+  FillBox(cr, {22, 25, 7, 1}, xp::kBlack);
+  FillBox(cr, {25, 22, 1, 7}, xp::kBlack);
+}
+
 void BoxBadge(cairo_t* cr) {
   SetColor(cr, xp::kBlack);
   for (int x = 12; x < 26; x += 2) {
@@ -542,6 +550,16 @@ void BoxBadge(cairo_t* cr) {
     cairo_rectangle(cr, 26, y, 1, 1);
   }
   cairo_fill(cr);
+}
+
+// What a drag of an icon shows: a faint copy of an icon round the hot spot, as if taken near
+// its middle, and the arrow over it.
+void DragShape(cairo_t* cr) {
+  cairo_push_group(cr);
+  DrawIcon(cr, Icon::kTextFile, 0, 0, 32);
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, 0.45);
+  xp::ArrowPointer(cr, 11, 9);
 }
 
 void IBeam(cairo_t* cr) {
@@ -591,6 +609,8 @@ std::vector<std::pair<std::string, std::string>> CursorFiles() {
       {"ico03.CUR", Cursor([](cairo_t* cr) { ArrowShape(cr); BoxBadge(cr); }, 0, 0)},
       {"ico04.CUR", Cursor(IBeam, 8, 10)},
       {"ico05.CUR", Cursor(SizeNWSE, 10, 10)},
+      {"ico06.CUR", Cursor(DragShape, 11, 9)},
+      {"ico07.CUR", Cursor([](cairo_t* cr) { DragShape(cr); CopyBadge(cr); }, 11, 9)},
   };
 }
 

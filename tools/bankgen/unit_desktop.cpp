@@ -171,64 +171,61 @@ void UnitDesktop(Kit& k) {
       .Done();
 
   // New items on the desktop.
-  // The rename box under a new icon, wide enough for the name it starts with.
-  auto rename_box = [](const std::string& name) { return Box{172, 63, std::max(72, TextWidth(name, UiFont(12)) + 8), 18}; };
-  auto with_new = [&](const std::string& name, Icon icon, bool editing, bool selected) {
+  // A new icon is renamed where it appears: while the box is open, the icon's label is the box
+  // alone (a blank label keeps the icon and its selection).
+  const xp::RenameBox new_box{{172, 63, 72, 18}};
+  auto with_new = [&](const std::string& name, Icon icon, bool selected) {
     Desktop s = d;
-    // While it is renamed, the icon's label is the edit box alone (a blank label keeps the icon).
-    const std::string label = editing ? " " : name;
-    s.Add({label, icon, 170, 28});
-    if (selected) s.Select({label});
-    if (!editing) return k.Desk(s);
-    return k.Desk(s, [&](cairo_t* cr) {
-      const Box l = rename_box(name);
-      FillBox(cr, l, xp::kWhite);
-      StrokeBox(cr, l, xp::kBlack);
-      FillBox(cr, {l.x + 2, l.y + 2, TextWidth(name, UiFont(12)) + 2, 14}, xp::kSelection);
-      TextAt(cr, name, l.x + 3, l.y + 2, UiFont(12), xp::kWhite);
-    });
+    s.Add({name, icon, 170, 28});
+    if (selected) s.Select({name});
+    return k.Desk(s);
   };
-  k.Ask("在桌面上新建一个文件夹，命名为“个人资料”。")
-      .Screen(k.Desk(d))
-      .Popup(1, 1, 3, 0, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 0))
-      .Screen(with_new("新建文件夹", Icon::kFolder, true, true))
-      .Type("0020", rename_box("新建文件夹"), "个人资料", "个人资料", "新建文件夹")
-      .Screen(with_new("个人资料", Icon::kFolder, false, true))
-      .Key(0, kEnter, "按回车键确认")
-      .HintAt(172, 90)
-      .Screen(with_new("个人资料", Icon::kFolder, false, false))
-      .Done();
-  k.Ask("在桌面上新建一个文本文档，文件名为“Meeting.txt”(注意大小写)。")
-      .Screen(k.Desk(d))
-      .Popup(1, 1, 3, 6, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 6))
-      .Screen(with_new("新建 文本文档.txt", Icon::kTextFile, true, true))
-      .Type("0025", rename_box("新建 文本文档.txt"), "Meeting.txt", "Meeting.txt", "新建 文本文档.txt")
-      .Screen(with_new("Meeting.txt", Icon::kTextFile, false, true))
-      .Click(empty, "单击桌面空白处完成命名")
-      .Screen(with_new("Meeting.txt", Icon::kTextFile, false, false))
-      .Done();
-  k.Ask("在桌面上新建一个位图图像文件，保留默认的文件名。")
-      .Screen(k.Desk(d))
-      .Popup(1, 1, 3, 4, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 4))
-      .Screen(with_new("新建 位图图像.bmp", Icon::kImageFile, true, true))
-      .Key(0, kEnter, "按回车键确认文件名")
-      .HintAt(172, 90)
-      .Screen(with_new("新建 位图图像.bmp", Icon::kImageFile, false, true))
-      .Done();
-  k.Ask("在桌面上新建一个 Word 文档，命名为“工作总结.doc”。")
-      .Screen(k.Desk(d))
-      .Popup(1, 1, 3, 5, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 5))
-      .Screen(with_new("新建 Word 文档.doc", Icon::kWordFile, true, true))
-      .Type("0020", rename_box("新建 Word 文档.doc"), "工作总结.doc", "工作总结.doc", "新建 Word 文档.doc")
-      .Screen(with_new("工作总结.doc", Icon::kWordFile, false, true))
-      .Key(0, kEnter, "按回车键确认")
-      .HintAt(172, 90)
-      .Screen(with_new("工作总结.doc", Icon::kWordFile, false, false))
-      .Done();
+  auto renaming_new = [&](Icon icon) -> SceneWith {
+    return [&, icon](const std::function<void(cairo_t*)>& box) {
+      return k.Desk(Desktop(d).Add({" ", icon, 170, 28}).Select({" "}), box);
+    };
+  };
+  {
+    Question& q = k.Ask("在桌面上新建一个文件夹，命名为“个人资料”。");
+    q.Screen(k.Desk(d)).Popup(1, 1, 3, 0, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 0));
+    TypeRename(q, renaming_new(Icon::kFolder), new_box, "0020", "新建文件夹", "个人资料")
+        .Key(0, kEnter, "按回车键确认")
+        .HintAt(172, 90)
+        .Screen(with_new("个人资料", Icon::kFolder, true))
+        .Done();
+  }
+  {
+    Question& q = k.Ask("在桌面上新建一个文本文档，文件名为“Meeting.txt”(注意大小写)。");
+    q.Screen(k.Desk(d)).Popup(1, 1, 3, 6, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 6));
+    TypeRename(q, renaming_new(Icon::kTextFile), new_box, "0025", "新建 文本文档.txt", "Meeting.txt")
+        .Click(empty, "单击桌面空白处完成命名")
+        .Screen(with_new("Meeting.txt", Icon::kTextFile, false))
+        .Done();
+  }
+  {
+    const xp::RenameBox box = new_box.Holding("新建 位图图像.bmp");
+    k.Ask("在桌面上新建一个位图图像文件，保留默认的文件名。")
+        .Screen(k.Desk(d))
+        .Popup(1, 1, 3, 4, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 4))
+        .Screen(renaming_new(Icon::kImageFile)([&](cairo_t* cr) { box.Paint(cr, "新建 位图图像.bmp", true); }))
+        .Key(0, kEnter, "按回车键确认文件名")
+        .HintAt(172, 90)
+        .Screen(with_new("新建 位图图像.bmp", Icon::kImageFile, true))
+        .Done();
+  }
+  {
+    Question& q = k.Ask("在桌面上新建一个 Word 文档，命名为“工作总结.doc”。");
+    q.Screen(k.Desk(d)).Popup(1, 1, 3, 5, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 5));
+    TypeRename(q, renaming_new(Icon::kWordFile), new_box, "0020", "新建 Word 文档.doc", "工作总结.doc")
+        .Key(0, kEnter, "按回车键确认")
+        .HintAt(172, 90)
+        .Screen(with_new("工作总结.doc", Icon::kWordFile, true))
+        .Done();
+  }
   k.Ask("在桌面上新建一个压缩(zipped)文件夹。")
       .Screen(k.Desk(d))
       .Popup(1, 1, 3, 7, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 7))
-      .Screen(with_new("新建 压缩(zipped)文件夹.zip", Icon::kZipFolder, false, true))
+      .Screen(with_new("新建 压缩(zipped)文件夹.zip", Icon::kZipFolder, true))
       .Done();
   k.Ask("利用桌面快捷菜单启动“创建快捷方式”向导。")
       .Screen(k.Desk(d))
@@ -251,43 +248,33 @@ void UnitDesktop(Kit& k) {
         .Screen(k.Desk(copied.Select({"复件 学习资料"})))
         .Done();
   }
-  auto renamed = [&](const std::string& to, bool editing) {
-    Desktop s = d;
-    s.Rename("学习资料", to).Select({to});
-    if (!editing) return k.Desk(s);
-    return k.Desk(s, [&](cairo_t* cr) {
-      Box l = d.Cell("学习资料").label;
-      Box e{l.x - 8, l.y, 72, 18};
-      FillBox(cr, e, xp::kWhite);
-      StrokeBox(cr, e, xp::kBlack);
-      FillBox(cr, {e.x + 2, e.y + 2, TextWidth(to, UiFont(12)) + 2, 14}, xp::kSelection);
-      TextAt(cr, to, e.x + 3, e.y + 2, UiFont(12), xp::kWhite);
-    });
+  // The box opens over the icon's label; the icon stays selected under it.
+  const Box study_label = d.Cell("学习资料").label;
+  const xp::RenameBox study_box{{study_label.x - 8, study_label.y, 72, 18}};
+  const SceneWith renaming_study = [&](const std::function<void(cairo_t*)>& box) {
+    return k.Desk(Desktop(d).Select({"学习资料"}), box);
   };
-  Box study_label = d.Cell("学习资料").label;
-  Box edit{study_label.x - 8, study_label.y, 72, 18};
-  k.Ask("用功能键将桌面上的“学习资料”文件夹重命名为“课程资料”。")
-      .Screen(k.Desk(d))
-      .Click(cell("学习资料"), "单击“学习资料”图标")
-      .Screen(desk_sel({"学习资料"}))
-      .Key(0, kF2, "按 F2 键")
-      .HintAt(200, 40)
-      .Screen(renamed("学习资料", true))
-      .Type("0020", edit, "课程资料", "课程资料", "学习资料")
-      .Screen(renamed("课程资料", false))
-      .Key(0, kEnter, "按回车键确认")
-      .HintAt(200, 40)
-      .Screen(renamed("课程资料", false))
-      .Done();
-  k.Ask("用快捷菜单将桌面上的“学习资料”文件夹重命名为“复习资料”或“复习资料夹”。")
-      .Screen(k.Desk(d))
-      .Popup(1, 5, 6, 7, cell("学习资料"), PopupHint("右键单击“学习资料”图标", 1, 5, 6, 7))
-      .Screen(renamed("学习资料", true))
-      .Type("0020", edit, "复习资料|复习资料夹", "复习资料|复习资料夹", "学习资料")
-      .Screen(renamed("复习资料", false))
-      .Click(empty, "单击桌面空白处完成重命名")
-      .Screen(k.Desk(Desktop(d).Rename("学习资料", "复习资料")))
-      .Done();
+  {
+    Question& q = k.Ask("用功能键将桌面上的“学习资料”文件夹重命名为“课程资料”。");
+    q.Screen(k.Desk(d))
+        .Click(cell("学习资料"), "单击“学习资料”图标")
+        .Screen(desk_sel({"学习资料"}))
+        .Key(0, kF2, "按 F2 键")
+        .HintAt(200, 40);
+    TypeRename(q, renaming_study, study_box, "0020", "学习资料", "课程资料")
+        .Key(0, kEnter, "按回车键确认")
+        .HintAt(200, 40)
+        .Screen(k.Desk(Desktop(d).Rename("学习资料", "课程资料").Select({"课程资料"})))
+        .Done();
+  }
+  {
+    Question& q = k.Ask("用快捷菜单将桌面上的“学习资料”文件夹重命名为“复习资料”或“复习资料夹”。");
+    q.Screen(k.Desk(d)).Popup(1, 5, 6, 7, cell("学习资料"), PopupHint("右键单击“学习资料”图标", 1, 5, 6, 7));
+    TypeRename(q, renaming_study, study_box, "0020", "学习资料", "复习资料|复习资料夹")
+        .Click(empty, "单击桌面空白处完成重命名")
+        .Screen(k.Desk(Desktop(d).Rename("学习资料", "复习资料")))
+        .Done();
+  }
   {
     Desktop after = d;
     after.Remove("风景.bmp").RecycleFull(true);
@@ -325,7 +312,7 @@ void UnitDesktop(Kit& k) {
         .Done();
     k.Ask("用鼠标把桌面上的“风景.bmp”文件拖到“回收站”中。")
         .Screen(k.Desk(d))
-        .Drag(0, cell("风景.bmp"), cell("回收站"), "把“风景.bmp”拖到“回收站”图标上松开", "M0003")
+        .Drag(0, cell("风景.bmp"), cell("回收站"), "把“风景.bmp”拖到“回收站”图标上松开")
         .Screen(k.Desk(after))
         .Done();
   }
@@ -348,7 +335,7 @@ void UnitDesktop(Kit& k) {
     k.Ask("用鼠标把“工作计划.txt”图标拖到桌面中间的空白处。")
         .Screen(k.Desk(without))
         .Show(1, icon_pic, ox, oy)
-        .Drag(0, cell("工作计划.txt"), target, "把“工作计划.txt”图标拖到红框处松开", "S0001")
+        .Drag(0, cell("工作计划.txt"), target, "把“工作计划.txt”图标拖到红框处松开")
         .Move(1, 280, 200)
         .Auto("图标已移到新位置")
         .Hide(1)

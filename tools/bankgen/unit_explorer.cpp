@@ -54,7 +54,7 @@ void UnitExplorer(Kit& k) {
     after.Items(rest);
     k.Ask("在资源管理器中，把右窗格中的“说明.txt”拖动到左窗格的“学习资料”文件夹中。")
         .Screen(k.Folder(explorer_d))
-        .Drag(0, explorer_d.Cell("说明.txt").whole, explorer_d.TreeRow(5), "把“说明.txt”拖到左窗格的“学习资料”上松开", "M0003")
+        .Drag(0, explorer_d.Cell("说明.txt").whole, explorer_d.TreeRow(5), "把“说明.txt”拖到左窗格的“学习资料”上松开")
         .Screen(k.Folder(after))
         .Done();
   }

@@ -121,17 +121,18 @@ void UnitFiles(Kit& k) {
   }
   k.Ask("用鼠标把“笔记.txt”拖动到“照片”文件夹中(移动)。")
       .Screen(plain)
-      .Drag(0, cell("笔记.txt"), cell("照片"), "把“笔记.txt”拖到“照片”文件夹上松开", "M0003")
+      .Drag(0, cell("笔记.txt"), cell("照片"), "把“笔记.txt”拖到“照片”文件夹上松开")
       .Screen(k.Folder(without({"笔记.txt"})))
       .Done();
   k.Ask("按住 Ctrl 键，用鼠标把“语文.doc”复制到“照片”文件夹中。")
       .Screen(plain)
-      .Drag(kCtrl, cell("语文.doc"), cell("照片"), "按住 Ctrl 键，把“语文.doc”拖到“照片”文件夹上松开", "M0002")
+      .Drag(kCtrl, cell("语文.doc"), cell("照片"), "按住 Ctrl 键，把“语文.doc”拖到“照片”文件夹上松开",
+             Question::kDragCopyPointer)
       .Screen(sel({"语文.doc"}))
       .Done();
   k.Ask("按住 Shift 键，用鼠标把“资料.zip”移动到“照片”文件夹中。")
       .Screen(plain)
-      .Drag(kShift, cell("资料.zip"), cell("照片"), "按住 Shift 键，把“资料.zip”拖到“照片”文件夹上松开", "S0015")
+      .Drag(kShift, cell("资料.zip"), cell("照片"), "按住 Shift 键，把“资料.zip”拖到“照片”文件夹上松开")
       .Screen(k.Folder(without({"资料.zip"})))
       .Done();
   k.Ask("撤消刚才的删除操作，恢复“笔记.txt”。")
@@ -143,28 +144,20 @@ void UnitFiles(Kit& k) {
 
   // Renaming.
   {
-    FolderWindow editing_w = w;
-    editing_w.Select({"英语.doc"});
     xp::IconCell c = w.Cell("英语.doc");
-    Box edit{c.label.CenterX() - 36, c.label.y, 72, 18};
-    auto editing = [&](const std::string& name) {
-      return k.Folder(editing_w, [&](cairo_t* cr) {
-        FillBox(cr, edit, xp::kWhite);
-        StrokeBox(cr, edit, xp::kBlack);
-        TextAt(cr, name, edit.x + 3, edit.y + 2, UiFont(12), xp::kBlack);
-      });
+    const xp::RenameBox box{{c.label.CenterX() - 36, c.label.y, 72, 18}};
+    const SceneWith renaming = [&](const std::function<void(cairo_t*)>& paint) {
+      return k.Folder(FolderWindow(w).Select({"英语.doc"}), paint);
     };
-    k.Ask("把“英语.doc”重命名为“英语单词.doc”：按 F2 键，或右键单击后选择“重命名”。")
-        .Screen(sel({"英语.doc"}))
+    Question& q = k.Ask("把“英语.doc”重命名为“英语单词.doc”：按 F2 键，或右键单击后选择“重命名”。");
+    q.Screen(sel({"英语.doc"}))
         .Key(0, kF2, "按 F2 键，或右键单击“英语.doc”选择“重命名”")
         .Target(cell("英语.doc"))
-        .OrRightMenu(2, 2, 6, 6)
-        .Screen(editing("英语.doc"))
-        .Type("0025", edit, "英语单词.doc", "英语单词.doc", "英语.doc")
-        .Screen(k.Folder(FolderWindow(w).Rename("英语.doc", "英语单词.doc").Select({"英语单词.doc"})))
+        .OrRightMenu(2, 2, 6, 6);
+    TypeRename(q, renaming, box, "0025", "英语.doc", "英语单词.doc")
         .Key(0, kEnter, "按回车键确认")
         .HintAt(300, 300)
-        .Screen(k.Folder(FolderWindow(w).Rename("英语.doc", "英语单词.doc")))
+        .Screen(k.Folder(FolderWindow(w).Rename("英语.doc", "英语单词.doc").Select({"英语单词.doc"})))
         .Done();
   }
 
@@ -224,32 +217,21 @@ void UnitFiles(Kit& k) {
     FolderWindow nw = w;
     nw.Items(items).Select({"新建文件夹"});
     xp::IconCell c = nw.Cell("新建文件夹");
-    Box edit{c.label.CenterX() - 36, c.label.y, 72, 18};
-    k.Ask("在“学习资料”窗口中，用快捷菜单新建一个名为“练习题”的文件夹。")
-        .Screen(plain)
-        .Popup(2, 1, 5, 0, empty, PopupHint("右键单击窗口空白处", 2, 1, 5, 0))
-        .Screen(k.Folder(nw, [&](cairo_t* cr) {
-          FillBox(cr, edit, xp::kWhite);
-          StrokeBox(cr, edit, xp::kBlack);
-          TextAt(cr, "新建文件夹", edit.x + 3, edit.y + 2, UiFont(12), xp::kBlack);
-        }))
-        .Type("0020", edit, "练习题", "练习题", "新建文件夹")
-        .Screen(k.Folder(FolderWindow(nw).Rename("新建文件夹", "练习题").Select({"练习题"})))
-        .Key(0, kEnter, "按回车键确认")
-        .HintAt(300, 300)
-        .Screen(k.Folder(FolderWindow(nw).Rename("新建文件夹", "练习题").Select({})))
-        .Done();
+    const xp::RenameBox box{{c.label.CenterX() - 36, c.label.y, 72, 18}};
+    const SceneWith renaming = [&](const std::function<void(cairo_t*)>& paint) { return k.Folder(nw, paint); };
+    {
+      Question& q = k.Ask("在“学习资料”窗口中，用快捷菜单新建一个名为“练习题”的文件夹。");
+      q.Screen(plain).Popup(2, 1, 5, 0, empty, PopupHint("右键单击窗口空白处", 2, 1, 5, 0));
+      TypeRename(q, renaming, box, "0020", "新建文件夹", "练习题")
+          .Key(0, kEnter, "按回车键确认")
+          .HintAt(300, 300)
+          .Screen(k.Folder(FolderWindow(nw).Rename("新建文件夹", "练习题").Select({"练习题"})))
+          .Done();
+    }
     Box link = w.Link(0);
-    k.Ask("单击任务窗格中的“创建一个新文件夹”，新建一个名为“作业”的文件夹。")
-        .Screen(plain)
-        .Click(link, "单击“创建一个新文件夹”")
-        .Screen(k.Folder(nw, [&](cairo_t* cr) {
-          FillBox(cr, edit, xp::kWhite);
-          StrokeBox(cr, edit, xp::kBlack);
-          TextAt(cr, "新建文件夹", edit.x + 3, edit.y + 2, UiFont(12), xp::kBlack);
-        }))
-        .Type("0020", edit, "作业", "作业", "新建文件夹")
-        .Screen(k.Folder(FolderWindow(nw).Rename("新建文件夹", "作业").Select({"作业"})))
+    Question& q = k.Ask("单击任务窗格中的“创建一个新文件夹”，新建一个名为“作业”的文件夹。");
+    q.Screen(plain).Click(link, "单击“创建一个新文件夹”");
+    TypeRename(q, renaming, box, "0020", "新建文件夹", "作业")
         .Click(empty.Offset(0, 30), "单击窗口空白处")
         .Screen(k.Folder(FolderWindow(nw).Rename("新建文件夹", "作业").Select({})))
         .Done();

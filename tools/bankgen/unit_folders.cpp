@@ -100,26 +100,16 @@ void UnitFolders(Kit& k) {
     items.push_back({"新建文件夹", Icon::kFolder, "文件夹"});
     with_new.Items(items).Select({"新建文件夹"});
     xp::IconCell c = with_new.Cell("新建文件夹");
-    Box edit{c.label.CenterX() - 36, c.label.y, 72, 18};
-    auto editing = [&](const std::string& name) {
-      return k.Folder(with_new, [&](cairo_t* cr) {
-        FillBox(cr, edit, xp::kWhite);
-        StrokeBox(cr, edit, xp::kBlack);
-        FillBox(cr, {edit.x + 2, edit.y + 2, TextWidth(name, UiFont(12)) + 2, 14}, xp::kSelection);
-        TextAt(cr, name, edit.x + 3, edit.y + 2, UiFont(12), xp::kWhite);
-      });
-    };
+    const xp::RenameBox box{{c.label.CenterX() - 36, c.label.y, 72, 18}};
+    const SceneWith renaming = [&](const std::function<void(cairo_t*)>& paint) { return k.Folder(with_new, paint); };
     FolderWindow done = with_new;
-    done.Rename("新建文件夹", "期末复习");
-    k.Ask("使用菜单在“学习资料”文件夹中新建一个文件夹，命名为“期末复习”。")
-        .Screen(k.Folder(study))
-        .Menu(10701, MenuPath(10701))
-        .Screen(editing("新建文件夹"))
-        .Type("0020", edit, "期末复习", "期末复习", "新建文件夹")
-        .Screen(k.Folder(FolderWindow(done)))
+    done.Rename("新建文件夹", "期末复习").Select({"期末复习"});
+    Question& q = k.Ask("使用菜单在“学习资料”文件夹中新建一个文件夹，命名为“期末复习”。");
+    q.Screen(k.Folder(study)).Menu(10701, MenuPath(10701));
+    TypeRename(q, renaming, box, "0020", "新建文件夹", "期末复习")
         .Key(0, kEnter, "按回车键确认")
-        .HintAt(edit.x, edit.Bottom() + 30)
-        .Screen(k.Folder(done.Select({})))
+        .HintAt(box.frame.x, box.frame.Bottom() + 30)
+        .Screen(k.Folder(done))
         .Done();
   }
 

@@ -124,21 +124,16 @@ void UnitRecycle(Kit& k) {
         .Screen(k.Folder(FolderWindow(w).Items(items).Select({"快捷方式 到 笔记.txt"})))
         .Done();
     xp::IconCell c = d.Cell("记事本");
-    Box edit{c.label.CenterX() - 36, c.label.y, 72, 18};
-    auto editing = k.Desk(Desktop(d).Select({"记事本"}), [&](cairo_t* cr) {
-      FillBox(cr, edit, xp::kWhite);
-      StrokeBox(cr, edit, xp::kBlack);
-      TextAt(cr, "记事本", edit.x + 3, edit.y + 2, UiFont(12), xp::kBlack);
-    });
-    k.Ask("把桌面上的“记事本”快捷方式重命名为“写笔记”。")
-        .Screen(k.Desk(d))
-        .Popup(1, 9, 6, 6, c.whole, PopupHint("右键单击“记事本”快捷方式", 1, 9, 6, 6))
-        .Screen(editing)
-        .Type("0020", edit, "写笔记", "写笔记", "记事本")
-        .Screen(k.Desk(Desktop(d).Rename("记事本", "写笔记").Select({"写笔记"})))
+    const xp::RenameBox box{{c.label.CenterX() - 36, c.label.y, 72, 18}};
+    const SceneWith renaming = [&](const std::function<void(cairo_t*)>& paint) {
+      return k.Desk(Desktop(d).Select({"记事本"}), paint);
+    };
+    Question& q = k.Ask("把桌面上的“记事本”快捷方式重命名为“写笔记”。");
+    q.Screen(k.Desk(d)).Popup(1, 9, 6, 6, c.whole, PopupHint("右键单击“记事本”快捷方式", 1, 9, 6, 6));
+    TypeRename(q, renaming, box, "0020", "记事本", "写笔记")
         .Key(0, kEnter, "按回车键确认")
         .HintAt(200, 240)
-        .Screen(k.Desk(Desktop(d).Rename("记事本", "写笔记")))
+        .Screen(k.Desk(Desktop(d).Rename("记事本", "写笔记").Select({"写笔记"})))
         .Done();
     Form confirm = dialogs::Question("确认快捷方式删除", Icon::kRecycleFull, "确实要把“记事本”放入回收站吗？");
     k.Ask("删除桌面上的“记事本”快捷方式。")

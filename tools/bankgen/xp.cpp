@@ -608,6 +608,32 @@ IconCell IconCellLayout(int x, int y, const std::string& label, int cell_w) {
   return c;
 }
 
+RenameBox RenameBox::Holding(const std::string& name) const {
+  // The typing box scrolls a name wider than its text area; the frame grows instead.
+  const int needed = TextWidth(name, UiFont(12)) + 8;
+  if (needed <= frame.w) return *this;
+  const int extra = needed - frame.w;
+  return {{frame.x - extra / 2, frame.y, needed, frame.h}};
+}
+
+void RenameBox::Paint(cairo_t* cr, const std::string& name, bool selected) const {
+  FillBox(cr, frame, kWhite);
+  StrokeBox(cr, frame, kBlack);
+  // The typing box's text area: one pixel inside the typing box, as the program draws it.
+  const Box a = Answer();
+  const Box text{a.x + 1, a.y + 1, a.w - 2, a.h - 2};
+  const int w = TextWidth(name, UiFont(12));
+  cairo_save(cr);
+  cairo_rectangle(cr, text.x, text.y, text.w, text.h);
+  cairo_clip(cr);
+  // Centred, as the shell's label edit centres it (the typing step asks the same of its box).
+  const int x = text.x + std::max(0, (text.w - w) / 2);
+  if (selected) FillBox(cr, {x, text.y, w, text.h}, kSelection);
+  TextAt(cr, name, x, text.y, UiFont(12), selected ? kWhite : kBlack);
+  if (!selected) FillBox(cr, {x + w, text.y, 1, text.h}, kBlack);
+  cairo_restore(cr);
+}
+
 IconCell DesktopIcon(cairo_t* cr, int x, int y, Icon icon, const std::string& label, bool selected, bool shortcut,
                      bool on_wallpaper, int cell_w) {
   IconCell c = IconCellLayout(x, y, label, cell_w);

@@ -111,6 +111,17 @@ struct IconCell {
   Box icon, label, whole;
 };
 IconCell IconCellLayout(int x, int y, const std::string& label, int cell_w = 76);
+// The edit box of an in-place rename over an icon label: white, framed in black, the name
+// centred in the text area of the typing box that lies one pixel inside the frame (so the
+// program's box, drawn live over it with centred text, shows the name at the same place). The name is either
+// selected, as the box opens, or typed, unselected with the caret after its last character.
+struct RenameBox {
+  Box frame;
+  Box Answer() const { return {frame.x + 1, frame.y + 1, frame.w - 2, frame.h - 2}; }
+  // The frame widened about its centre to hold a name with room for the caret.
+  RenameBox Holding(const std::string& name) const;
+  void Paint(cairo_t* cr, const std::string& name, bool selected) const;
+};
 IconCell DesktopIcon(cairo_t* cr, int x, int y, Icon icon, const std::string& label, bool selected = false,
                      bool shortcut = false, bool on_wallpaper = true, int cell_w = 76);
 
