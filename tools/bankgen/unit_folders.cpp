@@ -36,7 +36,8 @@ void UnitFolders(Kit& k) {
       {"在“我的电脑”窗口中，以“详细信息”方式显示图标。", [&] { return mc; }, 30505, details},
       {"在“我的电脑”窗口中，以“图标”方式显示图标。", [&] { return FolderWindow(mc).SetView(FolderWindow::View::kDetails); }, 30503,
        [&] { return mc_shot; }},
-      {"在“我的电脑”窗口中，以“列表”方式显示图标。", [&] { return mc; }, 30504, details},
+      {"在“我的电脑”窗口中，以“列表”方式显示图标。", [&] { return mc; }, 30504,
+       [&] { return k.Folder(FolderWindow(mc).SetView(FolderWindow::View::kList)); }},
       {"在“学习资料”窗口中，以“缩略图”方式显示文件。", [&] { return study; }, 30501, [&] { return k.Folder(study); }},
       {"在“学习资料”窗口中，以“平铺”方式显示文件。", [&] { return study; }, 30502, [&] { return k.Folder(study); }},
       {"在“我的电脑”窗口中隐藏状态栏。", [&] { return mc; }, 30100,
@@ -73,7 +74,14 @@ void UnitFolders(Kit& k) {
       {"使用“工具”菜单设置显示文件的扩展名。", [&] { return study; }, 50305, [&] { return k.Folder(study); }},
       {"使用“工具”菜单中“显示方式”的“刷新”命令刷新窗口。", [&] { return study; }, 50404, [&] { return k.Folder(study); }},
       {"查看 Windows 的版本信息。", [&] { return mc; }, 60200,
-       [&] { return k.Folder(mc, dialogs::Simple("关于 Windows", Icon::kSystem, 400, 220, "Windows 版本 5.1 (内部版本 2600.xpsp_sp3)"), 120, 100); }},
+       [&] {
+         // XP's About box: a close button only and a single 确定.
+         Form about("关于 Windows", Icon::kSystem, 400, 220, xp::Buttons::kCloseOnly);
+         about.IconAt("icon", 16, 44, Icon::kSystem);
+         about.Wrap("text", {62, 46, 320, 40}, "Windows 版本 5.1 (内部版本 2600.xpsp_sp3)");
+         about.Button("ok", {400 - 88, 220 - 34, 74, 22}, "确定", xp::ButtonState::kDefault);
+         return k.Folder(mc, about, 120, 100);
+       }},
       {"打开“帮助和支持中心”。", [&] { return mc; }, 60100,
        [&] { return k.Screen([](cairo_t* cr) { world::PaintBrowser(cr, "帮助和支持中心", "帮助和支持中心"); }); }},
       {"把“我的电脑”添加到收藏夹。", [&] { return mc; }, 40100,
