@@ -97,7 +97,15 @@ void UnitStartMenu(Kit& k) {
        [&] {
          Notepad n;
          n.title = "文档 - 写字板";
-         return k.Screen([n](cairo_t* cr) { n.Paint(cr); });
+         n.icon = Icon::kWordFile;
+         return k.Screen([n](cairo_t* cr) {
+           n.Paint(cr);
+           // WordPad's own menu bar over Notepad's.
+           const Box c = n.Parts().client;
+           FillBox(cr, {c.x, c.y, c.w, 20}, xp::kFace);
+           const char* titles[] = {"文件(F)", "编辑(E)", "查看(V)", "插入(I)", "格式(O)", "帮助(H)"};
+           for (int i = 0; i < 6; ++i) Text(cr, titles[i], {c.x + 4 + i * 48, c.y + 1, 48, 19}, UiFont(12), xp::kBlack, Align::kCenter);
+         });
        }},
       {2, 4, "使用经典「开始」菜单打开“控制面板”。", [&] { return k.Folder(world::ControlPanel()); }},
       {2, 2, "使用经典「开始」菜单打开“我的电脑”。", [&] { return k.Folder(world::MyComputer()); }},
