@@ -1,4 +1,6 @@
 // Unit 4: My Computer and folder windows, with the menu bar.
+#include <map>
+
 #include "tools/bankgen/content.h"
 
 namespace xpexam::bankgen {
@@ -29,13 +31,37 @@ void UnitFolders(Kit& k) {
     std::function<FolderWindow()> before;
     int target;
     std::function<std::string()> result;
+    std::function<std::string()> before_shot = nullptr;  // a screen drawn over the window, when set
   };
-  auto details = [&] { return k.Folder(FolderWindow(mc).SetView(FolderWindow::View::kDetails)); };
+  // My Computer's details view has its own columns: 名称, 类型, 总大小, 可用空间 (no dates).
+  const FolderWindow mc_details = FolderWindow(mc).SetView(FolderWindow::View::kDetails);
+  auto details = [&] {
+    return k.Folder(mc_details, [&](cairo_t* cr) {
+      VGradient(cr, {185, 125, 615, 20}, xp::kWhite, Hex(0xEBEADB));
+      HLine(cr, 185, 799, 144, Hex(0xD0CDB8));
+      const int cols[] = {192, 400, 520, 620, 720};
+      const char* heads[] = {"名称", "类型", "总大小", "可用空间"};
+      for (int i = 0; i < 4; ++i) {
+        Text(cr, heads[i], {cols[i] + 4, 125, cols[i + 1] - cols[i] - 6, 20}, UiFont(12), xp::kBlack);
+        VLine(cr, cols[i + 1] - 2, 128, 141, Hex(0xD0CDB8));
+      }
+      const std::map<std::string, std::pair<std::string, std::string>> sizes = {
+          {"本地磁盘 (C:)", {"10.0 GB", "6.52 GB"}}, {"本地磁盘 (D:)", {"20.0 GB", "15.3 GB"}}};
+      for (const auto& it : mc_details.items()) {
+        const Box r = mc_details.Row(it.name);
+        FillBox(cr, {cols[1], r.y, 800 - cols[1], r.h}, xp::kWhite);
+        Text(cr, it.type, {cols[1] + 4, r.y, cols[2] - cols[1] - 6, r.h}, UiFont(12), xp::kBlack);
+        auto s = sizes.find(it.name);
+        if (s == sizes.end()) continue;
+        Text(cr, s->second.first, {cols[2], r.y, cols[3] - cols[2] - 8, r.h}, UiFont(12), xp::kBlack, Align::kRight);
+        Text(cr, s->second.second, {cols[3], r.y, cols[4] - cols[3] - 8, r.h}, UiFont(12), xp::kBlack, Align::kRight);
+      }
+    });
+  };
   const FolderWindow study = world::StudyFolder();
   const std::vector<MenuCase> cases = {
       {"在“我的电脑”窗口中，以“详细信息”方式显示图标。", [&] { return mc; }, 30505, details},
-      {"在“我的电脑”窗口中，以“图标”方式显示图标。", [&] { return FolderWindow(mc).SetView(FolderWindow::View::kDetails); }, 30503,
-       [&] { return mc_shot; }},
+      {"在“我的电脑”窗口中，以“图标”方式显示图标。", [&] { return mc_details; }, 30503, [&] { return mc_shot; }, details},
       {"在“我的电脑”窗口中，以“列表”方式显示图标。", [&] { return mc; }, 30504,
        [&] { return k.Folder(FolderWindow(mc).SetView(FolderWindow::View::kList)); }},
       {"在“学习资料”窗口中，以“缩略图”方式显示文件。", [&] { return study; }, 30501, [&] { return k.Folder(study); }},
@@ -99,7 +125,7 @@ void UnitFolders(Kit& k) {
       {"在“学习资料”窗口中返回上一级文件夹。", [&] { return study; }, 30800, [&] { return k.Folder(world::DriveD()); }},
   };
   for (const auto& c : cases)
-    k.Ask(c.task).Screen(k.Folder(c.before())).Menu(c.target, MenuPath(c.target)).Screen(c.result()).Done();
+    k.Ask(c.task).Screen(c.before_shot ? c.before_shot() : k.Folder(c.before())).Menu(c.target, MenuPath(c.target)).Screen(c.result()).Done();
 
   // A new folder through the menu bar, then its name.
   {
