@@ -61,6 +61,11 @@ Desktop& Desktop::StartPressed(bool pressed) {
   return *this;
 }
 
+Desktop& Desktop::QuickLaunch(bool shown) {
+  quick_launch_ = shown;
+  return *this;
+}
+
 Desktop& Desktop::RecycleFull(bool full) {
   for (auto& i : items_)
     if (i.name == "回收站") i.icon = full ? Icon::kRecycleFull : Icon::kRecycleEmpty;
@@ -86,7 +91,7 @@ void Desktop::PaintIcons(cairo_t* cr) const {
 
 void Desktop::Paint(cairo_t* cr) const {
   PaintIcons(cr);
-  xp::Taskbar(cr, tasks_, start_pressed_);
+  xp::Taskbar(cr, tasks_, start_pressed_, "10:30", quick_launch_);
 }
 
 // ---- Start menu
@@ -315,6 +320,7 @@ Box FolderWindow::Row(const std::string& name) const {
 Box FolderWindow::Empty() const {
   int rows = static_cast<int>((items_.size() + 6) / 7);
   if (view_ == View::kDetails) return {200, 150 + static_cast<int>(items_.size()) * 18 + 20, 240, 60};
+  if (view_ == View::kList) return {192 + static_cast<int>((items_.size() + 21) / 22) * 200 + 20, 150, 200, 60};
   return {200, 135 + rows * 72 + 4, 250, 50};
 }
 
@@ -367,6 +373,17 @@ void FolderWindow::Paint(cairo_t* cr) const {
       xp::IconCell c = Cell(it.name);
       xp::DesktopIcon(cr, c.icon.x - 22, c.icon.y, it.icon, it.name, selected_.count(it.name) > 0, it.shortcut, false);
     }
+  } else if (view_ == View::kList) {
+    // Small icons with their names only, top to bottom, then the next column.
+    for (size_t i = 0; i < items_.size(); ++i) {
+      const FileItem& it = items_[i];
+      Box r{192 + static_cast<int>(i / 22) * 200, 129 + static_cast<int>(i % 22) * 18, 200, 18};
+      bool sel = selected_.count(it.name) > 0;
+      DrawIcon(cr, it.icon, r.x + 2, r.y + 1, 16);
+      int tw = TextWidth(it.name, UiFont(12));
+      if (sel) FillBox(cr, {r.x + 20, r.y + 1, tw + 4, 16}, xp::kSelection);
+      Text(cr, it.name, {r.x + 22, r.y, 176, r.h}, UiFont(12), sel ? xp::kWhite : xp::kBlack);
+    }
   } else {
     VGradient(cr, {185, 125, 615, 20}, xp::kWhite, Hex(0xEBEADB));
     HLine(cr, 185, 799, 144, Hex(0xD0CDB8));
@@ -403,10 +420,10 @@ Box Notepad::MenuTitle(int i) const {
 void Notepad::Paint(cairo_t* cr, bool with_desktop, int menu_open) const {
   if (with_desktop) {
     Desktop d;
-    d.Tasks({{title, icon, true}});
+    d.Tasks({{title, icon, active}});
     d.Paint(cr);
   }
-  xp::WindowParts w = xp::Window(cr, outer, title, icon, true, maximized);
+  xp::WindowParts w = xp::Window(cr, outer, title, icon, active, maximized);
   Box bar{w.client.x, w.client.y, w.client.w, 20};
   FillBox(cr, bar, xp::kFace);
   const char* titles[] = {"文件(F)", "编辑(E)", "格式(O)", "查看(V)", "帮助(H)"};

@@ -30,6 +30,7 @@ class Desktop {
   Desktop& Select(const std::vector<std::string>& names);
   Desktop& Tasks(const std::vector<xp::TaskButton>& tasks);
   Desktop& StartPressed(bool pressed);
+  Desktop& QuickLaunch(bool shown);
   Desktop& RecycleFull(bool full);
   Desktop& Hidden(const std::string& name);  // drawn without this icon (it is an overlay)
 
@@ -49,6 +50,7 @@ class Desktop {
   std::string hidden_;
   std::vector<xp::TaskButton> tasks_;
   bool start_pressed_ = false;
+  bool quick_launch_ = true;
 };
 
 // The two-column Start menu, drawn as an overlay whose bottom sits on the taskbar.
@@ -97,7 +99,7 @@ struct FileItem {
 // bar and items.
 class FolderWindow {
  public:
-  enum class View { kIcons, kDetails };
+  enum class View { kIcons, kDetails, kList };
   FolderWindow(std::string title, Icon icon, std::string address, std::vector<FileItem> items);
 
   FolderWindow& Select(const std::vector<std::string>& names);
@@ -144,6 +146,7 @@ struct Notepad {
   std::string text;
   std::string selected;  // part of the text drawn selected
   Icon icon = Icon::kNotepad;
+  bool active = true;  // false: a window behind another one
   xp::WindowParts Parts() const { return xp::WindowLayout(outer, maximized); }
   Box TextArea() const {
     Box c = Parts().client;

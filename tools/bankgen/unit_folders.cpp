@@ -1,4 +1,6 @@
 // Unit 4: My Computer and folder windows, with the menu bar.
+#include <map>
+
 #include "tools/bankgen/content.h"
 
 namespace xpexam::bankgen {
@@ -29,14 +31,39 @@ void UnitFolders(Kit& k) {
     std::function<FolderWindow()> before;
     int target;
     std::function<std::string()> result;
+    std::function<std::string()> before_shot = nullptr;  // a screen drawn over the window, when set
   };
-  auto details = [&] { return k.Folder(FolderWindow(mc).SetView(FolderWindow::View::kDetails)); };
+  // My Computer's details view has its own columns: 名称, 类型, 总大小, 可用空间 (no dates).
+  const FolderWindow mc_details = FolderWindow(mc).SetView(FolderWindow::View::kDetails);
+  auto details = [&] {
+    return k.Folder(mc_details, [&](cairo_t* cr) {
+      VGradient(cr, {185, 125, 615, 20}, xp::kWhite, Hex(0xEBEADB));
+      HLine(cr, 185, 799, 144, Hex(0xD0CDB8));
+      const int cols[] = {192, 400, 520, 620, 720};
+      const char* heads[] = {"名称", "类型", "总大小", "可用空间"};
+      for (int i = 0; i < 4; ++i) {
+        Text(cr, heads[i], {cols[i] + 4, 125, cols[i + 1] - cols[i] - 6, 20}, UiFont(12), xp::kBlack);
+        VLine(cr, cols[i + 1] - 2, 128, 141, Hex(0xD0CDB8));
+      }
+      const std::map<std::string, std::pair<std::string, std::string>> sizes = {
+          {"本地磁盘 (C:)", {"10.0 GB", "6.52 GB"}}, {"本地磁盘 (D:)", {"20.0 GB", "15.3 GB"}}};
+      for (const auto& it : mc_details.items()) {
+        const Box r = mc_details.Row(it.name);
+        FillBox(cr, {cols[1], r.y, 800 - cols[1], r.h}, xp::kWhite);
+        Text(cr, it.type, {cols[1] + 4, r.y, cols[2] - cols[1] - 6, r.h}, UiFont(12), xp::kBlack);
+        auto s = sizes.find(it.name);
+        if (s == sizes.end()) continue;
+        Text(cr, s->second.first, {cols[2], r.y, cols[3] - cols[2] - 8, r.h}, UiFont(12), xp::kBlack, Align::kRight);
+        Text(cr, s->second.second, {cols[3], r.y, cols[4] - cols[3] - 8, r.h}, UiFont(12), xp::kBlack, Align::kRight);
+      }
+    });
+  };
   const FolderWindow study = world::StudyFolder();
   const std::vector<MenuCase> cases = {
       {"在“我的电脑”窗口中，以“详细信息”方式显示图标。", [&] { return mc; }, 30505, details},
-      {"在“我的电脑”窗口中，以“图标”方式显示图标。", [&] { return FolderWindow(mc).SetView(FolderWindow::View::kDetails); }, 30503,
-       [&] { return mc_shot; }},
-      {"在“我的电脑”窗口中，以“列表”方式显示图标。", [&] { return mc; }, 30504, details},
+      {"在“我的电脑”窗口中，以“图标”方式显示图标。", [&] { return mc_details; }, 30503, [&] { return mc_shot; }, details},
+      {"在“我的电脑”窗口中，以“列表”方式显示图标。", [&] { return mc; }, 30504,
+       [&] { return k.Folder(FolderWindow(mc).SetView(FolderWindow::View::kList)); }},
       {"在“学习资料”窗口中，以“缩略图”方式显示文件。", [&] { return study; }, 30501, [&] { return k.Folder(study); }},
       {"在“学习资料”窗口中，以“平铺”方式显示文件。", [&] { return study; }, 30502, [&] { return k.Folder(study); }},
       {"在“我的电脑”窗口中隐藏状态栏。", [&] { return mc; }, 30100,
@@ -73,7 +100,14 @@ void UnitFolders(Kit& k) {
       {"使用“工具”菜单设置显示文件的扩展名。", [&] { return study; }, 50305, [&] { return k.Folder(study); }},
       {"使用“工具”菜单中“显示方式”的“刷新”命令刷新窗口。", [&] { return study; }, 50404, [&] { return k.Folder(study); }},
       {"查看 Windows 的版本信息。", [&] { return mc; }, 60200,
-       [&] { return k.Folder(mc, dialogs::Simple("关于 Windows", Icon::kSystem, 400, 220, "Windows 版本 5.1 (内部版本 2600.xpsp_sp3)"), 120, 100); }},
+       [&] {
+         // XP's About box: a close button only and a single 确定.
+         Form about("关于 Windows", Icon::kSystem, 400, 220, xp::Buttons::kCloseOnly);
+         about.IconAt("icon", 16, 44, Icon::kSystem);
+         about.Wrap("text", {62, 46, 320, 40}, "Windows 版本 5.1 (内部版本 2600.xpsp_sp3)");
+         about.Button("ok", {400 - 88, 220 - 34, 74, 22}, "确定", xp::ButtonState::kDefault);
+         return k.Folder(mc, about, 120, 100);
+       }},
       {"打开“帮助和支持中心”。", [&] { return mc; }, 60100,
        [&] { return k.Screen([](cairo_t* cr) { world::PaintBrowser(cr, "帮助和支持中心", "帮助和支持中心"); }); }},
       {"把“我的电脑”添加到收藏夹。", [&] { return mc; }, 40100,
@@ -91,7 +125,7 @@ void UnitFolders(Kit& k) {
       {"在“学习资料”窗口中返回上一级文件夹。", [&] { return study; }, 30800, [&] { return k.Folder(world::DriveD()); }},
   };
   for (const auto& c : cases)
-    k.Ask(c.task).Screen(k.Folder(c.before())).Menu(c.target, MenuPath(c.target)).Screen(c.result()).Done();
+    k.Ask(c.task).Screen(c.before_shot ? c.before_shot() : k.Folder(c.before())).Menu(c.target, MenuPath(c.target)).Screen(c.result()).Done();
 
   // A new folder through the menu bar, then its name.
   {

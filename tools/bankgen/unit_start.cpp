@@ -48,6 +48,8 @@ void UnitStartMenu(Kit& k) {
   const int acc_y = std::min(all_y + acc_row_rel.y - 3, xp::kTaskbarTop - acc.Height());
   const std::string all_pic = k.Pic(all.width, all.Height(), [&](cairo_t* cr) { all.Paint(cr, 0, 0); });
   const std::string all_hi = k.Pic(all.width, all.Height(), [&](cairo_t* cr) { all.Paint(cr, 0, 0, "附件"); });
+  // Accessories opens with no row highlighted: the pointer is still on 附件.
+  const std::string acc_pic = k.Pic(acc.width, acc.Height(), [&](cairo_t* cr) { acc.Paint(cr, 0, 0); });
   struct Program {
     std::string name;
     std::function<std::string()> result;
@@ -62,7 +64,6 @@ void UnitStartMenu(Kit& k) {
     const auto& p = programs[i];
     Box row = acc.Row(p.name).Offset(acc_x, acc_y);
     Box aim = LeftOfBar(row);
-    std::string acc_pic = k.Pic(acc.width, acc.Height(), [&](cairo_t* cr) { acc.Paint(cr, 0, 0, p.name); });
     Question& q = k.Ask("通过「开始」菜单启动“附件”中的“" + p.name + "”程序。");
     q.Screen(desk)
         .Click(start, "单击“开始”按钮")
@@ -96,12 +97,26 @@ void UnitStartMenu(Kit& k) {
        [&] {
          Notepad n;
          n.title = "文档 - 写字板";
-         return k.Screen([n](cairo_t* cr) { n.Paint(cr); });
+         n.icon = Icon::kWordFile;
+         return k.Screen([n](cairo_t* cr) {
+           n.Paint(cr);
+           // WordPad's own menu bar over Notepad's.
+           const Box c = n.Parts().client;
+           FillBox(cr, {c.x, c.y, c.w, 20}, xp::kFace);
+           const char* titles[] = {"文件(F)", "编辑(E)", "查看(V)", "插入(I)", "格式(O)", "帮助(H)"};
+           for (int i = 0; i < 6; ++i) Text(cr, titles[i], {c.x + 4 + i * 48, c.y + 1, 48, 19}, UiFont(12), xp::kBlack, Align::kCenter);
+         });
        }},
       {2, 4, "使用经典「开始」菜单打开“控制面板”。", [&] { return k.Folder(world::ControlPanel()); }},
       {2, 2, "使用经典「开始」菜单打开“我的电脑”。", [&] { return k.Folder(world::MyComputer()); }},
       {3, 2, "使用经典「开始」菜单启动 Windows Media Player。",
-       [&] { return k.Desk(d, dialogs::Simple("Windows Media Player", Icon::kMediaPlayer, 400, 260, "正在播放：(无)"), 80, 60); }},
+       [&] {
+         // The player is a program window (minimise, maximise, close) with its taskbar button.
+         Form player("Windows Media Player", Icon::kMediaPlayer, 400, 260, xp::Buttons::kAll);
+         player.IconAt("icon", 16, 44, Icon::kMediaPlayer);
+         player.Wrap("text", {62, 46, 320, 40}, "正在播放：(无)");
+         return k.Desk(Desktop(d).Tasks({{"Windows Media Player", Icon::kMediaPlayer, true}}), player, 80, 60);
+       }},
   };
   for (const auto& c : classic)
     k.Ask(c.task)
@@ -243,12 +258,33 @@ void UnitStartMenu(Kit& k) {
   };
   Desktop two = d;
   two.Tasks({{"我的电脑", Icon::kMyComputer, true}, {"无标题 - 记事本", Icon::kNotepad}});
+  // 我的电脑 as a normal (not maximised) window: the folder window's bars and task pane cut to the
+  // window, its items laid out again in four columns as XP wraps them to the narrower window.
+  auto my_computer_window = [](cairo_t* cr, const Box& outer, bool active) {
+    const xp::WindowParts w = xp::Window(cr, outer, "我的电脑", Icon::kMyComputer, active);
+    const xp::WindowParts full = xp::WindowLayout({0, 0, 800, 570}, true);
+    FolderWindow mc = world::MyComputer();
+    const std::vector<FileItem> items = mc.items();
+    mc.Items({});
+    cairo_save(cr);
+    cairo_rectangle(cr, w.client.x, w.client.y, w.client.w, w.client.h);
+    cairo_clip(cr);
+    cairo_translate(cr, w.client.x - full.client.x, w.client.y - full.client.y);
+    mc.Paint(cr);
+    for (size_t i = 0; i < items.size(); ++i) {
+      xp::IconCell c = xp::IconCellLayout(200 + static_cast<int>(i % 4) * 80, 135 + static_cast<int>(i / 4) * 72, items[i].name);
+      xp::DesktopIcon(cr, c.icon.x - 22, c.icon.y, items[i].icon, items[i].name, false, false, false);
+    }
+    cairo_restore(cr);
+  };
+  const Box mc_at{16, 110, 540, 330};
+  Notepad behind;
+  behind.outer = {250, 30, 460, 300};
+  behind.active = false;
   const std::string two_windows = k.Screen([&](cairo_t* cr) {
     two.Paint(cr);
-    world::MyComputer();
-    Notepad n;
-    n.outer = {120, 80, 460, 300};
-    n.Paint(cr, false);
+    behind.Paint(cr, false);
+    my_computer_window(cr, mc_at, true);
   });
   const std::vector<Bar> bars = {
       {2, 2, 9, taskbar_empty, "右键单击任务栏空白处", "打开“任务栏和「开始」菜单属性”对话框。",
@@ -262,12 +298,29 @@ void UnitStartMenu(Kit& k) {
          });
        }},
       {2, 2, 6, taskbar_empty, "右键单击任务栏空白处", "打开“任务管理器”。",
-       [&] { return k.Desk(d, dialogs::Simple("Windows 任务管理器", Icon::kSystem, 400, 300, "应用程序  进程  性能  联网  用户"), 60, 40); }},
+       [&] {
+         // Task Manager is a program window: menu bar, tabs, its task list and buttons, a taskbar button.
+         Form tm("Windows 任务管理器", Icon::kSystem, 400, 300, xp::Buttons::kAll);
+         tm.Label("", 10, 32, "文件(F)  选项(O)  查看(V)  窗口(W)  关机(U)  帮助(H)");
+         const std::vector<std::string> tabs = {"应用程序", "进程", "性能", "联网", "用户"};
+         std::vector<int> lefts{8};
+         for (const auto& t : tabs) lefts.push_back(lefts.back() + TextWidth(t, UiFont(12)) + 14);
+         tm.Tabs(52, tabs, lefts, 0, 272);
+         tm.List("tasks", {16, 84, 368, 140}, {}, -1);
+         tm.Button("end", {142, 236, 74, 22}, "结束任务(E)", xp::ButtonState::kDisabled);
+         tm.Button("switch", {222, 236, 74, 22}, "切换至(S)", xp::ButtonState::kDisabled);
+         tm.Button("new", {302, 236, 82, 22}, "新任务(N)...");
+         tm.Label("", 10, 278, "进程数: 21    CPU 使用: 2%");
+         return k.Desk(Desktop(d).Tasks({{"Windows 任务管理器", Icon::kSystem, true}}), tm, 60, 40);
+       }},
       {9, 2, 1, start, "右键单击“开始”按钮", "通过“开始”按钮的快捷菜单打开资源管理器。",
        [&] {
          FolderWindow w("「开始」菜单", Icon::kFolderOpen, "C:\\Documents and Settings\\Administrator\\「开始」菜单",
                         {{"程序", Icon::kFolder, "文件夹"}});
-         w.Tree({{0, "桌面"}, {1, "我的文档"}, {1, "我的电脑"}, {2, "本地磁盘 (C:)"}, {1, "网上邻居"}}, 3);
+         // The tree opens down to the folder shown, and that folder is the selected row.
+         w.Tree({{0, "桌面"}, {1, "我的文档"}, {1, "我的电脑"}, {2, "本地磁盘 (C:)"}, {3, "Documents and Settings"},
+                 {4, "Administrator"}, {5, "「开始」菜单"}, {6, "程序"}, {1, "网上邻居"}},
+                6);
          return k.Folder(w);
        }},
       {9, 2, 4, start, "右键单击“开始”按钮", "通过“开始”按钮的快捷菜单打开「开始」菜单的属性。",
@@ -280,15 +333,13 @@ void UnitStartMenu(Kit& k) {
   k.Ask("使用任务栏将“我的电脑”窗口和“记事本”窗口层叠排列。")
       .Screen(two_windows)
       .Popup(3, 2, 2, 1, taskbar_empty, PopupHint("右键单击任务栏空白处", 3, 2, 2, 1))
+      // Cascaded: same size, each a title bar lower, the active window 我的电脑 in front.
       .Screen(k.Screen([&](cairo_t* cr) {
         two.Paint(cr);
-        Notepad n;
-        n.outer = {20, 20, 460, 300};
-        n.title = "我的电脑";
+        Notepad n = behind;
+        n.outer = {20, 20, 540, 330};
         n.Paint(cr, false);
-        Notepad m;
-        m.outer = {60, 60, 460, 300};
-        m.Paint(cr, false);
+        my_computer_window(cr, {50, 50, 540, 330}, true);
       }))
       .Done();
   const Box notepad_button = LeftOfBar(two.TaskbarBoxes().buttons[1]);
@@ -299,15 +350,19 @@ void UnitStartMenu(Kit& k) {
         Desktop t = d;
         t.Tasks({{"我的电脑", Icon::kMyComputer}, {"无标题 - 记事本", Icon::kNotepad, true}});
         t.Paint(cr);
-        Notepad n;
-        n.outer = {120, 80, 460, 300};
+        my_computer_window(cr, mc_at, false);
+        Notepad n = behind;
+        n.active = true;
         n.Paint(cr, false);
       }))
       .Done();
   k.Ask("用任务栏按钮的快捷菜单关闭“无标题 - 记事本”窗口。")
       .Screen(two_windows)
       .Popup(3, 3, 2, 6, notepad_button, PopupHint("右键单击任务栏上的“无标题 - 记事本”按钮", 3, 3, 2, 6))
-      .Screen(k.Desk(Desktop(d).Tasks({{"我的电脑", Icon::kMyComputer, true}})))
+      .Screen(k.Screen([&](cairo_t* cr) {
+        Desktop(d).Tasks({{"我的电脑", Icon::kMyComputer, true}}).Paint(cr);
+        my_computer_window(cr, mc_at, true);
+      }))
       .Done();
 
   // Taskbar properties.
@@ -335,13 +390,14 @@ void UnitStartMenu(Kit& k) {
         .Click(f.At("quick", fx, fy), "单击“显示快速启动”复选框")
         .Screen(k.Desk(d, no_quick, fx, fy))
         .Click(no_quick.At("apply", fx, fy), "单击“应用”按钮")
-        .Screen(k.Desk(d, Form(no_quick).SetState("apply", xp::ButtonState::kDisabled), fx, fy))
+        // Applied: the taskbar has already lost its Quick Launch toolbar.
+        .Screen(k.Desk(Desktop(d).QuickLaunch(false), Form(no_quick).SetState("apply", xp::ButtonState::kDisabled), fx, fy))
         .Click(no_quick.At("ok", fx, fy), "单击“确定”按钮")
-        .Screen(desk)
+        .Screen(k.Desk(Desktop(d).QuickLaunch(false)))
         .Done();
     Form menu_tab = dialogs::TaskbarProperties(1);
     Form classic_on = menu_tab;
-    classic_on.Set("xp", false).Set("classic", true);
+    classic_on.Set("xp", false).Set("classic", true).SetState("apply", xp::ButtonState::kNormal);
     k.Ask("把「开始」菜单设置为经典「开始」菜单。")
         .Screen(desk)
         .Popup(3, 2, 2, 9, taskbar_empty, PopupHint("右键单击任务栏空白处", 3, 2, 2, 9))

@@ -524,7 +524,8 @@ TaskbarParts TaskbarLayout(size_t count) {
   return t;
 }
 
-TaskbarParts Taskbar(cairo_t* cr, const std::vector<TaskButton>& buttons, bool start_pressed, const std::string& time) {
+TaskbarParts Taskbar(cairo_t* cr, const std::vector<TaskButton>& buttons, bool start_pressed, const std::string& time,
+                     bool quick_launch) {
   TaskbarParts t = TaskbarLayout(buttons.size());
   Box bar{0, kTaskbarTop, kScreenW, 30};
   cairo_pattern_t* p = cairo_pattern_create_linear(0, bar.y, 0, bar.Bottom());
@@ -555,11 +556,12 @@ TaskbarParts Taskbar(cairo_t* cr, const std::vector<TaskButton>& buttons, bool s
   Font sf{Face::kHei, 17, true, true};
   TextAt(cr, "开始", 31, bar.y + 5, sf, Hex(0x1A5A1A));
   TextAt(cr, "开始", 30, bar.y + 4, sf, kWhite);
-  // quick launch
-  DrawIcon(cr, Icon::kInternetExplorer, t.quick_launch.x, t.quick_launch.y + 1, 18);
-  DrawIcon(cr, Icon::kDisplay, t.quick_launch.x + 22, t.quick_launch.y + 1, 18);
-  DrawIcon(cr, Icon::kMediaPlayer, t.quick_launch.x + 44, t.quick_launch.y + 1, 18);
-  VLine(cr, 172, bar.y + 4, bar.Bottom() - 5, Hex(0x1A48B8));
+  if (quick_launch) {
+    DrawIcon(cr, Icon::kInternetExplorer, t.quick_launch.x, t.quick_launch.y + 1, 18);
+    DrawIcon(cr, Icon::kDisplay, t.quick_launch.x + 22, t.quick_launch.y + 1, 18);
+    DrawIcon(cr, Icon::kMediaPlayer, t.quick_launch.x + 44, t.quick_launch.y + 1, 18);
+    VLine(cr, 172, bar.y + 4, bar.Bottom() - 5, Hex(0x1A48B8));
+  }
   // window buttons
   for (size_t i = 0; i < buttons.size(); ++i) {
     Box b = t.buttons[i];

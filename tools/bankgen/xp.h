@@ -101,8 +101,9 @@ struct TaskbarParts {
   Box start, quick_launch, tray, clock;
   std::vector<Box> buttons;
 };
+// quick_launch false: the bar without its Quick Launch toolbar (window buttons keep their places).
 TaskbarParts Taskbar(cairo_t* cr, const std::vector<TaskButton>& buttons, bool start_pressed = false,
-                     const std::string& time = "10:30");
+                     const std::string& time = "10:30", bool quick_launch = true);
 TaskbarParts TaskbarLayout(size_t button_count);
 
 // An icon with its label under it (desktop and "icons" view). Returns the icon box, the label
