@@ -9,7 +9,7 @@ namespace {
 
 const std::vector<std::pair<int, std::string>> kTree = {
     {0, "桌面"}, {1, "我的文档"}, {1, "我的电脑"}, {2, "本地磁盘 (C:)"}, {2, "本地磁盘 (D:)"},
-    {3, "学习资料"}, {3, "软件"}, {2, "DVD 驱动器 (G:)"}, {1, "网上邻居"}, {1, "回收站"}};
+    {3, "学习资料"}, {3, "软件"}, {3, "备份"}, {2, "DVD 驱动器 (G:)"}, {1, "网上邻居"}, {1, "回收站"}};
 
 // The search companion in the left pane of a search window.
 struct SearchPane {
@@ -28,7 +28,8 @@ struct SearchPane {
     TextAt(cr, "文件中的一个字或词组(W):", 12, 254, UiFont(12), xp::kBlack);
     xp::TextField(cr, WordsBox(), words);
     TextAt(cr, "在这里寻找(L):", 12, 300, UiFont(12), xp::kBlack);
-    xp::ComboBox(cr, WhereBox(), where, where.find("(") != std::string::npos ? Icon::kHardDisk : Icon::kMyComputer, true);
+    Icon where_icon = where == "我的文档" ? Icon::kMyDocuments : where.find("(") != std::string::npos ? Icon::kHardDisk : Icon::kMyComputer;
+    xp::ComboBox(cr, WhereBox(), where, where_icon, true);
     xp::PushButton(cr, {12, 348, 74, 22}, "< 后退(B)");
     xp::PushButton(cr, SearchButton(), "搜索(R)");
   }
@@ -73,8 +74,15 @@ void UnitExplorer(Kit& k) {
     std::string task;
     std::function<std::string()> result;
   };
+  // 展开 only opens the node: its subfolder shows under it, the selection and the right pane stay on D:.
+  FolderWindow expanded_d = explorer_d;
+  {
+    std::vector<std::pair<int, std::string>> rows = kTree;
+    rows.insert(rows.begin() + 6, {4, "照片"});
+    expanded_d.Tree(rows, 4);
+  }
   const std::vector<TreeCtx> tree_ctxs = {
-      {5, 2, 0, "在资源管理器中，用快捷菜单展开“学习资料”文件夹。", [&] { return k.Folder(explorer_study); }},
+      {5, 2, 0, "在资源管理器中，用快捷菜单展开“学习资料”文件夹。", [&] { return k.Folder(expanded_d); }},
       {5, 2, 2, "在资源管理器中，用快捷菜单打开“学习资料”文件夹。", [&] { return k.Folder(world::StudyFolder()); }},
       {5, 6, 8, "在资源管理器中，查看“学习资料”文件夹的属性。",
        [&] { return k.Folder(explorer_d, dialogs::FileProperties("学习资料", Icon::kFolder, "文件夹", "D:\\", "1.35 MB"), 40, 40); }},
@@ -161,7 +169,7 @@ void UnitExplorer(Kit& k) {
       });
     };
     FolderWindow docs = world::MyDocuments();
-    docs.Tree(kTree, 1);
+    docs.Tree(kTree, 1).Address("我的文档");
     k.Ask("通过「开始」菜单启动“Windows 资源管理器”。")
         .Screen(k.Desk(Desktop()))
         .Click(d.TaskbarBoxes().start, "单击“开始”按钮")
@@ -172,7 +180,7 @@ void UnitExplorer(Kit& k) {
         .Show(2, k.Pic(all.width, all.Height(), [&](cairo_t* cr) { all.Paint(cr, 0, 0); }), all_x, all_y)
         .Hover(all.Row("附件").Offset(all_x, all_y), "将鼠标指向“附件”")
         .Show(2, k.Pic(all.width, all.Height(), [&](cairo_t* cr) { all.Paint(cr, 0, 0, "附件"); }), all_x, all_y)
-        .Show(3, k.Pic(access.width, access.Height(), [&](cairo_t* cr) { access.Paint(cr, 0, 0, "Windows 资源管理器"); }), acc_x, acc_y)
+        .Show(3, k.Pic(access.width, access.Height(), [&](cairo_t* cr) { access.Paint(cr, 0, 0); }), acc_x, acc_y)
         .Click(LeftOfBar(access.Row("Windows 资源管理器").Offset(acc_x, acc_y)), "单击“Windows 资源管理器”")
         .Hide(1)
         .Hide(2)

@@ -269,7 +269,8 @@ void UnitFiles(Kit& k) {
           .Click(f.At(flag, px, py), "单击“" + word + "”复选框")
           .Screen(k.Folder(FolderWindow(w).Select({"笔记.txt"}), on, px, py))
           .Click(on.At("ok", px, py), "单击“确定”按钮")
-          .Screen(sel({"笔记.txt"}))
+          // Hidden files are not shown by default: the refreshed window no longer lists it.
+          .Screen(flag == "hidden" ? k.Folder(without({"笔记.txt"})) : sel({"笔记.txt"}))
           .Done();
     }
     k.Ask("选定“笔记.txt”后，用组合键打开它的属性对话框。")

@@ -30,7 +30,11 @@ void UnitRecycle(Kit& k) {
       .Click(bin.Cell("草图.bmp").whole, "单击“草图.bmp”")
       .Screen(k.Folder(FolderWindow(bin).Select({"草图.bmp"}).Pane({{"回收站任务",
                                                                      {{Icon::kRecycleEmpty, "清空回收站"},
-                                                                      {Icon::kFolderOpen, "还原此项目"}}}})))
+                                                                      {Icon::kFolderOpen, "还原此项目"}}},
+                                                                    {"其它位置",
+                                                                     {{Icon::kDisplay, "桌面"},
+                                                                      {Icon::kMyDocuments, "我的文档"},
+                                                                      {Icon::kMyComputer, "我的电脑"}}}})))
       .Click(bin.Link(1), "单击“还原此项目”")
       .Screen(k.Folder(without("草图.bmp")))
       .Done();
