@@ -271,7 +271,10 @@ FolderWindow& FolderWindow::Status(const std::string& text) {
   return *this;
 }
 FolderWindow& FolderWindow::Items(std::vector<FileItem> items) {
+  // The status bar counts the objects unless a question set its own text.
+  const bool counted = status_ == std::to_string(items_.size()) + " 个对象";
   items_ = std::move(items);
+  if (counted) status_ = std::to_string(items_.size()) + " 个对象";
   return *this;
 }
 FolderWindow& FolderWindow::Address(const std::string& address) {
