@@ -192,7 +192,17 @@ void UnitFiles(Kit& k) {
       {2, 2, 1, "笔记.txt", "打印“笔记.txt”。", {}, [&] { return sel({"笔记.txt"}); }},
       {7, 2, 7, "课程表.bmp", "把“课程表.bmp”设为桌面背景。", {},
        [&] { return sel({"课程表.bmp"}); }},
-      {7, 3, 0, "课程表.bmp", "用“画图”程序打开“课程表.bmp”。", {}, [&] { return k.Screen([](cairo_t* cr) { PaintApp().Paint(cr); }); }},
+      {7, 3, 0, "课程表.bmp", "用“画图”程序打开“课程表.bmp”。", {},
+       [&] {
+         // Paint names the opened file in its title and shows the picture: a timetable grid.
+         PaintApp p;
+         p.title = "课程表.bmp - 画图";
+         Box c = p.Canvas();
+         for (int row = 0; row < 5; ++row)
+           for (int col = 0; col < 6; ++col)
+             p.shapes.push_back({{c.x + 20 + col * 52, c.y + 20 + row * 40, 52, 40}, row == 0 || col == 0 ? Hex(0x2050A0) : Hex(0x000000)});
+         return k.Screen([p](cairo_t* cr) { p.Paint(cr); });
+       }},
       {7, 2, 4, "课程表.bmp", "把“课程表.bmp”顺时针旋转。", {}, [&] { return sel({"课程表.bmp"}); }},
       {3, 2, 0, "照片", "用快捷菜单打开“照片”文件夹。", {},
        [&] { return k.Folder(FolderWindow("照片", Icon::kFolderOpen, "D:\\学习资料\\照片", {{"春游.jpg", Icon::kImageFile, "JPEG 图像"}, {"合影.jpg", Icon::kImageFile, "JPEG 图像"}})); }},
