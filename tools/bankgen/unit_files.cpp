@@ -27,7 +27,7 @@ void UnitFiles(Kit& k) {
     std::vector<Box> rows;
     std::string menu_pic = k.Menu(items, -1, &rows, 170);
     Box c = cell("笔记.txt");
-    int mx = c.CenterX() - 120, my = c.CenterY();
+    int mx = c.CenterX(), my = c.CenterY();  // XP opens it with its corner at the pointer
     Box copy_row = rows[9].Offset(mx, my);
     k.Ask("右键单击“笔记.txt”，在弹出的快捷菜单中单击“复制”。")
         .Screen(plain)
