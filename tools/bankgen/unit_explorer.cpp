@@ -35,6 +35,44 @@ struct SearchPane {
   }
 };
 
+// A folder's properties open on its 常规 page: what it contains, no program to open it with.
+Form FolderProperties(const std::string& name, const std::string& location) {
+  const std::vector<std::string> labels{"常规", "共享", "自定义"};
+  std::vector<int> lefts{8};
+  for (const auto& l : labels) lefts.push_back(lefts.back() + TextWidth(l, UiFont(12)) + 14);
+  Form f(name + " 属性", Icon::kFolder, 360, 440);
+  f.Tabs(36, labels, lefts, 0, 400);
+  f.IconAt("icon", 22, 68, Icon::kFolder);
+  f.Field("name", {90, 72, 248, 20}, name);
+  auto line = [&](int y) {
+    f.Custom("", {18, y, 324, 1}, [](cairo_t* cr, const Box& b) { HLine(cr, b.x, b.Right(), b.y, Hex(0xD0D0BF)); });
+  };
+  int y = 112;
+  auto row = [&](const std::string& key, const std::string& value) {
+    f.Label("", 22, y, key);
+    f.Label("", 104, y, value);
+    y += 24;
+  };
+  line(102);
+  row("类型:", "文件夹");
+  row("位置:", location);
+  row("大小:", "2.12 MB (2,232,320 字节)");
+  row("占用空间:", "2.13 MB (2,240,512 字节)");
+  row("包含:", "8 个文件，1 个文件夹");
+  line(y + 2);
+  y += 12;
+  row("创建时间:", "2026年9月1日，10:20:15");
+  line(y + 2);
+  f.Label("", 22, 320, "属性:");
+  f.Check("readonly", 104, 318, "只读(R)", false);
+  f.Check("hidden", 104, 344, "隐藏(H)", false);
+  f.Button("advanced", {268, 341, 74, 22}, "高级(D)...");
+  f.Button("ok", {120, 408, 74, 22}, "确定", xp::ButtonState::kDefault);
+  f.Button("cancel", {200, 408, 74, 22}, "取消");
+  f.Button("apply", {280, 408, 74, 22}, "应用(A)", xp::ButtonState::kDisabled);
+  return f;
+}
+
 }  // namespace
 
 void UnitExplorer(Kit& k) {
@@ -85,7 +123,7 @@ void UnitExplorer(Kit& k) {
       {5, 2, 0, "在资源管理器中，用快捷菜单展开“学习资料”文件夹。", [&] { return k.Folder(expanded_d); }},
       {5, 2, 2, "在资源管理器中，用快捷菜单打开“学习资料”文件夹。", [&] { return k.Folder(world::StudyFolder()); }},
       {5, 6, 8, "在资源管理器中，查看“学习资料”文件夹的属性。",
-       [&] { return k.Folder(explorer_d, dialogs::FileProperties("学习资料", Icon::kFolder, "文件夹", "D:\\", "1.35 MB"), 40, 40); }},
+       [&] { return k.Folder(explorer_d, FolderProperties("学习资料", "D:\\"), 40, 40); }},
       {6, 6, 2, "在资源管理器中，复制“软件”文件夹。", [&] { return k.Folder(explorer_d); }},
   };
   for (const auto& t : tree_ctxs)
