@@ -276,7 +276,10 @@ FolderWindow& FolderWindow::Status(const std::string& text) {
   return *this;
 }
 FolderWindow& FolderWindow::Items(std::vector<FileItem> items) {
+  // The status bar counts the objects unless a question set its own text.
+  const bool counted = status_ == std::to_string(items_.size()) + " 个对象";
   items_ = std::move(items);
+  if (counted) status_ = std::to_string(items_.size()) + " 个对象";
   return *this;
 }
 FolderWindow& FolderWindow::Address(const std::string& address) {
@@ -474,9 +477,9 @@ static const Rgb kPalette[28] = {
 
 void PaintApp::Paint(cairo_t* cr) const {
   Desktop d;
-  d.Tasks({{"未命名 - 画图", Icon::kPaint, true}});
+  d.Tasks({{title, Icon::kPaint, true}});
   d.Paint(cr);
-  xp::WindowParts w = xp::Window(cr, outer, "未命名 - 画图", Icon::kPaint);
+  xp::WindowParts w = xp::Window(cr, outer, title, Icon::kPaint);
   const char* titles[] = {"文件(F)", "编辑(E)", "查看(V)", "图像(I)", "颜色(C)", "帮助(H)"};
   for (int i = 0; i < 6; ++i) Text(cr, titles[i], MenuTitle(i), UiFont(12), xp::kBlack, Align::kCenter);
   FillBox(cr, {w.client.x, w.client.y + 20, w.client.w, w.client.h - 20}, Hex(0x808080));

@@ -159,6 +159,7 @@ struct Notepad {
 // Paint in a normal window.
 struct PaintApp {
   Box outer{20, 36, 600, 420};
+  std::string title = "未命名 - 画图";
   std::vector<std::pair<Box, Rgb>> shapes;  // drawn rectangles, canvas coordinates
   int tool = 14;                            // selected tool (0..15)
   Rgb color{0, 0, 0};

@@ -9,7 +9,7 @@ namespace {
 
 const std::vector<std::pair<int, std::string>> kTree = {
     {0, "桌面"}, {1, "我的文档"}, {1, "我的电脑"}, {2, "本地磁盘 (C:)"}, {2, "本地磁盘 (D:)"},
-    {3, "学习资料"}, {3, "软件"}, {2, "DVD 驱动器 (G:)"}, {1, "网上邻居"}, {1, "回收站"}};
+    {3, "学习资料"}, {3, "软件"}, {3, "备份"}, {2, "DVD 驱动器 (G:)"}, {1, "网上邻居"}, {1, "回收站"}};
 
 // The search companion in the left pane of a search window.
 struct SearchPane {
@@ -28,11 +28,50 @@ struct SearchPane {
     TextAt(cr, "文件中的一个字或词组(W):", 12, 254, UiFont(12), xp::kBlack);
     xp::TextField(cr, WordsBox(), words);
     TextAt(cr, "在这里寻找(L):", 12, 300, UiFont(12), xp::kBlack);
-    xp::ComboBox(cr, WhereBox(), where, where.find("(") != std::string::npos ? Icon::kHardDisk : Icon::kMyComputer, true);
+    Icon where_icon = where == "我的文档" ? Icon::kMyDocuments : where.find("(") != std::string::npos ? Icon::kHardDisk : Icon::kMyComputer;
+    xp::ComboBox(cr, WhereBox(), where, where_icon, true);
     xp::PushButton(cr, {12, 348, 74, 22}, "< 后退(B)");
     xp::PushButton(cr, SearchButton(), "搜索(R)");
   }
 };
+
+// A folder's properties open on its 常规 page: what it contains, no program to open it with.
+Form FolderProperties(const std::string& name, const std::string& location) {
+  const std::vector<std::string> labels{"常规", "共享", "自定义"};
+  std::vector<int> lefts{8};
+  for (const auto& l : labels) lefts.push_back(lefts.back() + TextWidth(l, UiFont(12)) + 14);
+  Form f(name + " 属性", Icon::kFolder, 360, 440);
+  f.Tabs(36, labels, lefts, 0, 400);
+  f.IconAt("icon", 22, 68, Icon::kFolder);
+  f.Field("name", {90, 72, 248, 20}, name);
+  auto line = [&](int y) {
+    f.Custom("", {18, y, 324, 1}, [](cairo_t* cr, const Box& b) { HLine(cr, b.x, b.Right(), b.y, Hex(0xD0D0BF)); });
+  };
+  int y = 112;
+  auto row = [&](const std::string& key, const std::string& value) {
+    f.Label("", 22, y, key);
+    f.Label("", 104, y, value);
+    y += 24;
+  };
+  line(102);
+  row("类型:", "文件夹");
+  row("位置:", location);
+  row("大小:", "2.12 MB (2,232,320 字节)");
+  row("占用空间:", "2.13 MB (2,240,512 字节)");
+  row("包含:", "8 个文件，1 个文件夹");
+  line(y + 2);
+  y += 12;
+  row("创建时间:", "2026年9月1日，10:20:15");
+  line(y + 2);
+  f.Label("", 22, 320, "属性:");
+  f.Check("readonly", 104, 318, "只读(R)", false);
+  f.Check("hidden", 104, 344, "隐藏(H)", false);
+  f.Button("advanced", {268, 341, 74, 22}, "高级(D)...");
+  f.Button("ok", {120, 408, 74, 22}, "确定", xp::ButtonState::kDefault);
+  f.Button("cancel", {200, 408, 74, 22}, "取消");
+  f.Button("apply", {280, 408, 74, 22}, "应用(A)", xp::ButtonState::kDisabled);
+  return f;
+}
 
 }  // namespace
 
@@ -73,11 +112,18 @@ void UnitExplorer(Kit& k) {
     std::string task;
     std::function<std::string()> result;
   };
+  // 展开 only opens the node: its subfolder shows under it, the selection and the right pane stay on D:.
+  FolderWindow expanded_d = explorer_d;
+  {
+    std::vector<std::pair<int, std::string>> rows = kTree;
+    rows.insert(rows.begin() + 6, {4, "照片"});
+    expanded_d.Tree(rows, 4);
+  }
   const std::vector<TreeCtx> tree_ctxs = {
-      {5, 2, 0, "在资源管理器中，用快捷菜单展开“学习资料”文件夹。", [&] { return k.Folder(explorer_study); }},
+      {5, 2, 0, "在资源管理器中，用快捷菜单展开“学习资料”文件夹。", [&] { return k.Folder(expanded_d); }},
       {5, 2, 2, "在资源管理器中，用快捷菜单打开“学习资料”文件夹。", [&] { return k.Folder(world::StudyFolder()); }},
       {5, 6, 8, "在资源管理器中，查看“学习资料”文件夹的属性。",
-       [&] { return k.Folder(explorer_d, dialogs::FileProperties("学习资料", Icon::kFolder, "文件夹", "D:\\", "1.35 MB"), 40, 40); }},
+       [&] { return k.Folder(explorer_d, FolderProperties("学习资料", "D:\\"), 40, 40); }},
       {6, 6, 2, "在资源管理器中，复制“软件”文件夹。", [&] { return k.Folder(explorer_d); }},
   };
   for (const auto& t : tree_ctxs)
@@ -161,7 +207,7 @@ void UnitExplorer(Kit& k) {
       });
     };
     FolderWindow docs = world::MyDocuments();
-    docs.Tree(kTree, 1);
+    docs.Tree(kTree, 1).Address("我的文档");
     k.Ask("通过「开始」菜单启动“Windows 资源管理器”。")
         .Screen(k.Desk(Desktop()))
         .Click(d.TaskbarBoxes().start, "单击“开始”按钮")
@@ -172,7 +218,7 @@ void UnitExplorer(Kit& k) {
         .Show(2, k.Pic(all.width, all.Height(), [&](cairo_t* cr) { all.Paint(cr, 0, 0); }), all_x, all_y)
         .Hover(all.Row("附件").Offset(all_x, all_y), "将鼠标指向“附件”")
         .Show(2, k.Pic(all.width, all.Height(), [&](cairo_t* cr) { all.Paint(cr, 0, 0, "附件"); }), all_x, all_y)
-        .Show(3, k.Pic(access.width, access.Height(), [&](cairo_t* cr) { access.Paint(cr, 0, 0, "Windows 资源管理器"); }), acc_x, acc_y)
+        .Show(3, k.Pic(access.width, access.Height(), [&](cairo_t* cr) { access.Paint(cr, 0, 0); }), acc_x, acc_y)
         .Click(LeftOfBar(access.Row("Windows 资源管理器").Offset(acc_x, acc_y)), "单击“Windows 资源管理器”")
         .Hide(1)
         .Hide(2)

@@ -27,7 +27,7 @@ void UnitFiles(Kit& k) {
     std::vector<Box> rows;
     std::string menu_pic = k.Menu(items, -1, &rows, 170);
     Box c = cell("笔记.txt");
-    int mx = c.CenterX() - 120, my = c.CenterY();
+    int mx = c.CenterX(), my = c.CenterY();  // XP opens it with its corner at the pointer
     Box copy_row = rows[9].Offset(mx, my);
     k.Ask("右键单击“笔记.txt”，在弹出的快捷菜单中单击“复制”。")
         .Screen(plain)
@@ -185,7 +185,17 @@ void UnitFiles(Kit& k) {
       {2, 2, 1, "笔记.txt", "打印“笔记.txt”。", {}, [&] { return sel({"笔记.txt"}); }},
       {7, 2, 7, "课程表.bmp", "把“课程表.bmp”设为桌面背景。", {},
        [&] { return sel({"课程表.bmp"}); }},
-      {7, 3, 0, "课程表.bmp", "用“画图”程序打开“课程表.bmp”。", {}, [&] { return k.Screen([](cairo_t* cr) { PaintApp().Paint(cr); }); }},
+      {7, 3, 0, "课程表.bmp", "用“画图”程序打开“课程表.bmp”。", {},
+       [&] {
+         // Paint names the opened file in its title and shows the picture: a timetable grid.
+         PaintApp p;
+         p.title = "课程表.bmp - 画图";
+         Box c = p.Canvas();
+         for (int row = 0; row < 5; ++row)
+           for (int col = 0; col < 6; ++col)
+             p.shapes.push_back({{c.x + 20 + col * 52, c.y + 20 + row * 40, 52, 40}, row == 0 || col == 0 ? Hex(0x2050A0) : Hex(0x000000)});
+         return k.Screen([p](cairo_t* cr) { p.Paint(cr); });
+       }},
       {7, 2, 4, "课程表.bmp", "把“课程表.bmp”顺时针旋转。", {}, [&] { return sel({"课程表.bmp"}); }},
       {3, 2, 0, "照片", "用快捷菜单打开“照片”文件夹。", {},
        [&] { return k.Folder(FolderWindow("照片", Icon::kFolderOpen, "D:\\学习资料\\照片", {{"春游.jpg", Icon::kImageFile, "JPEG 图像"}, {"合影.jpg", Icon::kImageFile, "JPEG 图像"}})); }},
@@ -251,7 +261,8 @@ void UnitFiles(Kit& k) {
           .Click(f.At(flag, px, py), "单击“" + word + "”复选框")
           .Screen(k.Folder(FolderWindow(w).Select({"笔记.txt"}), on, px, py))
           .Click(on.At("ok", px, py), "单击“确定”按钮")
-          .Screen(sel({"笔记.txt"}))
+          // Hidden files are not shown by default: the refreshed window no longer lists it.
+          .Screen(flag == "hidden" ? k.Folder(without({"笔记.txt"})) : sel({"笔记.txt"}))
           .Done();
     }
     k.Ask("选定“笔记.txt”后，用组合键打开它的属性对话框。")

@@ -5,6 +5,47 @@ namespace xpexam::bankgen {
 
 using namespace keys;
 
+namespace {
+
+// A shortcut's properties open on its 快捷方式 page: where it points and how it starts.
+Form ShortcutProperties(const std::string& name, Icon icon, const std::string& target) {
+  const std::vector<std::string> labels{"常规", "快捷方式", "兼容性"};
+  std::vector<int> lefts{8};
+  for (const auto& l : labels) lefts.push_back(lefts.back() + TextWidth(l, UiFont(12)) + 14);
+  Form f(name + " 属性", icon, 360, 440);
+  f.Tabs(36, labels, lefts, 1, 400);
+  f.IconAt("icon", 22, 68, icon);
+  f.Label("", 90, 78, name);
+  auto line = [&](int y) {
+    f.Custom("", {18, y, 324, 1}, [](cairo_t* cr, const Box& b) { HLine(cr, b.x, b.Right(), b.y, Hex(0xD0D0BF)); });
+  };
+  line(108);
+  f.Label("", 22, 120, "目标类型:");
+  f.Label("", 110, 120, "应用程序");
+  f.Label("", 22, 144, "目标位置:");
+  f.Label("", 110, 144, "system32");
+  f.Label("", 22, 170, "目标(T):");
+  f.Field("target", {110, 167, 230, 20}, target);
+  line(198);
+  f.Label("", 22, 212, "起始位置(S):");
+  f.Field("start", {110, 209, 230, 20}, "%HOMEDRIVE%%HOMEPATH%");
+  f.Label("", 22, 240, "快捷键(K):");
+  f.Field("hotkey", {110, 237, 230, 20}, "无");
+  f.Label("", 22, 268, "运行方式(R):");
+  f.Combo("run", {110, 265, 230, 21}, "常规窗口");
+  f.Label("", 22, 296, "备注(O):");
+  f.Field("comment", {110, 293, 230, 20}, "");
+  f.Button("find", {22, 330, 100, 22}, "查找目标(F)...");
+  f.Button("icon_button", {130, 330, 100, 22}, "更改图标(C)...");
+  f.Button("advanced", {238, 330, 100, 22}, "高级(D)...");
+  f.Button("ok", {120, 408, 74, 22}, "确定", xp::ButtonState::kDefault);
+  f.Button("cancel", {200, 408, 74, 22}, "取消");
+  f.Button("apply", {280, 408, 74, 22}, "应用(A)", xp::ButtonState::kDisabled);
+  return f;
+}
+
+}  // namespace
+
 void UnitRecycle(Kit& k) {
   k.bank().AddUnit("回收站与快捷方式");
   const FolderWindow bin = world::RecycleBin();
@@ -30,7 +71,11 @@ void UnitRecycle(Kit& k) {
       .Click(bin.Cell("草图.bmp").whole, "单击“草图.bmp”")
       .Screen(k.Folder(FolderWindow(bin).Select({"草图.bmp"}).Pane({{"回收站任务",
                                                                      {{Icon::kRecycleEmpty, "清空回收站"},
-                                                                      {Icon::kFolderOpen, "还原此项目"}}}})))
+                                                                      {Icon::kFolderOpen, "还原此项目"}}},
+                                                                    {"其它位置",
+                                                                     {{Icon::kDisplay, "桌面"},
+                                                                      {Icon::kMyDocuments, "我的文档"},
+                                                                      {Icon::kMyComputer, "我的电脑"}}}})))
       .Click(bin.Link(1), "单击“还原此项目”")
       .Screen(k.Folder(without("草图.bmp")))
       .Done();
@@ -146,7 +191,7 @@ void UnitRecycle(Kit& k) {
     k.Ask("查看桌面上“记事本”快捷方式的属性。")
         .Screen(k.Desk(d))
         .Popup(1, 9, 6, 8, c.whole, PopupHint("右键单击“记事本”快捷方式", 1, 9, 6, 8))
-        .Screen(k.Desk(d, dialogs::FileProperties("记事本", Icon::kNotepad, "快捷方式", "C:\\Documents and Settings\\Administrator\\桌面", "1.45 KB"), 40, 40))
+        .Screen(k.Desk(d, ShortcutProperties("记事本", Icon::kNotepad, "%SystemRoot%\\system32\\notepad.exe"), 40, 40))
         .Done();
     k.Ask("把桌面上的“记事本”快捷方式发送到“我的文档”。")
         .Screen(k.Desk(d))
