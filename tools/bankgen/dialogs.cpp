@@ -80,7 +80,16 @@ Form FileProperties(const std::string& name, Icon icon, const std::string& type,
   row("文件类型:", type);
   row("打开方式:", type.find("文本") != std::string::npos ? "记事本" : "Windows 资源管理器");
   y += 6;
-  row("位置:", location);
+  // A long location is cut at the page's edge, as its read-only box does.
+  f.Label("", 22, y, "位置:");
+  f.Custom("", {104, y - 2, 236, 20}, [location](cairo_t* cr, const Box& b) {
+    cairo_save(cr);
+    cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+    cairo_clip(cr);
+    TextAt(cr, location, b.x, b.y + 2, UiFont(12), xp::kBlack);
+    cairo_restore(cr);
+  });
+  y += 24;
   row("大小:", size);
   row("占用空间:", size);
   y += 6;
