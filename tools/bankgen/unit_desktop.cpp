@@ -330,26 +330,26 @@ void UnitDesktop(Kit& k) {
         .Done();
   }
   {
-    // The icon travels as an overlay: shown, moved, then the desktop takes it back.
-    Desktop without = d;
-    without.Hidden("工作计划.txt");
-    xp::IconCell c = d.Cell("工作计划.txt");
-    std::string icon_pic = k.Pic(76, 52, [&](cairo_t* cr) {
-      cairo_save(cr);
-      cairo_translate(cr, -c.whole.x + (76 - c.whole.w) / 2, -c.whole.y);
-      Desktop(d).PaintIcons(cr);
-      cairo_restore(cr);
-    });
-    int ox = c.whole.x - (76 - c.whole.w) / 2, oy = c.whole.y;
+    // The selected label travels as an overlay: an opaque box on XP as well, so it matches the
+    // desktop under it at both places.
+    Desktop held = d;
+    held.Select({"工作计划.txt"});
     Box target{280, 200, 76, 52};
     Desktop moved = d;
-    moved.MoveItem("工作计划.txt", 280, 200);
-    // One drag, as a learner does it on XP: the press selects the icon and the drag moves it.
+    moved.MoveItem("工作计划.txt", 280, 200).Select({"工作计划.txt"});
+    const Box from = d.Cell("工作计划.txt").label, to = moved.Cell("工作计划.txt").label;
+    std::string label_pic = k.Pic(from.w, from.h, [&](cairo_t* cr) {
+      cairo_translate(cr, -from.x, -from.y);
+      held.Paint(cr);
+    });
+    // One drag, as a learner does it on XP: the press selects the icon and the drag moves it;
+    // the dropped icon stays selected.
     k.Ask("用鼠标把“工作计划.txt”图标拖到桌面中间的空白处。")
-        .Screen(k.Desk(without))
-        .Show(1, icon_pic, ox, oy)
+        .Screen(k.Desk(held))
+        .Show(1, label_pic, from.x, from.y)
         .Drag(0, cell("工作计划.txt"), target, "把“工作计划.txt”图标拖到红框处松开", "S0001")
-        .Move(1, 280, 200)
+        .Screen(k.Desk(moved))
+        .Move(1, to.x, to.y)
         .Auto("图标已移到新位置")
         .Hide(1)
         .Screen(k.Desk(moved))
