@@ -230,13 +230,38 @@ void UnitDesktop(Kit& k) {
       .Popup(1, 1, 3, 7, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 7))
       .Screen(with_new("新建 压缩(zipped)文件夹.zip", Icon::kZipFolder, false, true))
       .Done();
+  // Wizards: a page with Back (disabled on the first page), Next or Finish and Cancel, and no
+  // help button in the title bar.
+  auto wizard_buttons = [](Form& f, const std::string& next) {
+    const int w = f.width(), y = f.height() - 36;
+    f.Custom("", {10, y - 10, w - 20, 1}, [](cairo_t* cr, const Box& b) { HLine(cr, b.x, b.Right(), b.y, Hex(0xACA899)); });
+    f.Button("back", {w - 262, y, 74, 22}, "< 上一步(B)", xp::ButtonState::kDisabled);
+    f.Button("next", {w - 188, y, 74, 22}, next, xp::ButtonState::kDefault);
+    f.Button("cancel", {w - 98, y, 74, 22}, "取消");
+  };
+  Form shortcut_wizard("创建快捷方式", Icon::kProgram, 460, 300, xp::Buttons::kCloseOnly);
+  shortcut_wizard.Wrap("text", {20, 46, 420, 40}, "该向导帮您创建本地或网络程序、文件、文件夹、计算机或 Internet 地址的快捷方式。")
+      .Label("", 20, 100, "请键入项目的位置(T):")
+      .Field("field", {20, 120, 320, 20}, "")
+      .Button("browse", {350, 119, 90, 22}, "浏览(R)...")
+      .Label("", 20, 156, "单击“下一步”继续。");
+  wizard_buttons(shortcut_wizard, "下一步(N) >");
+  Form map_drive("映射网络驱动器", Icon::kNetwork, 480, 320, xp::Buttons::kCloseOnly);
+  map_drive.IconAt("icon", 16, 44, Icon::kNetwork)
+      .Wrap("text", {64, 44, 396, 48}, "Windows 可以帮助您连接到共享的网络文件夹，并为连接指派驱动器号，从而使您可以通过“我的电脑”访问该文件夹。")
+      .Label("", 64, 100, "指定驱动器号，以及您要连接的文件夹：")
+      .Label("", 64, 129, "驱动器(D):")
+      .Combo("drive", {140, 125, 70, 21}, "Z:")
+      .Label("", 64, 159, "文件夹(O):")
+      .Combo("field", {140, 155, 220, 21}, "")
+      .Button("browse", {368, 154, 90, 22}, "浏览(R)...")
+      .Label("", 140, 184, "示例: \\\\server\\share")
+      .Check("reconnect", 140, 208, "登录时重新连接(R)", true);
+  wizard_buttons(map_drive, "完成");
   k.Ask("利用桌面快捷菜单启动“创建快捷方式”向导。")
       .Screen(k.Desk(d))
       .Popup(1, 1, 3, 1, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 1))
-      .Screen(k.Desk(d, dialogs::Simple("创建快捷方式", Icon::kProgram, 420, 200,
-                                        "该向导帮您创建本地或网络程序、文件、文件夹、计算机或 Internet 地址的快捷方式。",
-                                        "请键入项目的位置(T):"),
-                      60, 60))
+      .Screen(k.Desk(d, shortcut_wizard, 60, 60))
       .Done();
 
   // Copy and paste, rename, delete.
@@ -430,7 +455,7 @@ void UnitDesktop(Kit& k) {
        [&] { return k.Desk(d, dialogs::Simple("计算机管理", Icon::kSystem, 420, 260, "计算机管理(本地)：系统工具、存储、服务和应用程序。"), 60, 40); }},
       {"我的电脑", 2, 4, 2, "打开“系统属性”对话框。", [&] { return k.Desk(d, dialogs::SystemProperties(0), 20, 40); }},
       {"我的电脑", 2, 2, 5, "打开“映射网络驱动器”对话框。",
-       [&] { return k.Desk(d, dialogs::Simple("映射网络驱动器", Icon::kNetwork, 420, 200, "Windows 可以帮助您连接到共享的网络文件夹。", "文件夹(O):"), 60, 60); }},
+       [&] { return k.Desk(d, map_drive, 60, 60); }},
       {"回收站", 3, 2, 0, "用快捷菜单打开“回收站”。", [&] { return k.Folder(world::RecycleBin(true)); }},
       {"回收站", 3, 2, 7, "打开“回收站 属性”对话框。", [&] { return k.Desk(d, dialogs::RecycleBinProperties(), 40, 40); }},
       {"工作计划.txt", 4, 2, 0, "用快捷菜单打开“工作计划.txt”。", [&] { return k.Screen([](cairo_t* cr) { world::PlanFile().Paint(cr); }); }},
