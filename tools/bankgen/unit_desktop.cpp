@@ -464,6 +464,7 @@ void UnitDesktop(Kit& k) {
        [&] {
          Notepad n = world::PlanFile();
          n.title = "工作计划.txt - 写字板";
+         n.icon = Icon::kWordFile;
          return k.Screen([n](cairo_t* cr) { n.Paint(cr); });
        }},
       {"工作计划.txt", 4, 6, 8, "查看“工作计划.txt”的属性。",
