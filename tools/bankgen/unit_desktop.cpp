@@ -476,13 +476,29 @@ void UnitDesktop(Kit& k) {
          return k.Folder(w);
        }},
       {"学习资料", 5, 2, 4, "打开“学习资料”文件夹的“共享和安全”设置。",
-       [&] { return k.Desk(d, dialogs::FileProperties("学习资料", Icon::kFolder, "文件夹", "C:\\Documents and Settings\\Administrator\\桌面", "1.20 MB"), 40, 40); }},
+       [&] { return k.Desk(d, dialogs::FolderSharing("学习资料"), 40, 40); }},
       {"我的文档", 6, 6, 7, "打开“我的文档 属性”对话框。",
-       [&] { return k.Desk(d, dialogs::FileProperties("我的文档", Icon::kMyDocuments, "系统文件夹", "C:\\Documents and Settings\\Administrator", "2.35 MB"), 40, 40); }},
-      {"我的文档", 6, 2, 1, "以资源管理器方式打开“我的文档”。", [&] { return k.Folder(world::MyDocuments()); }},
+       [&] { return k.Desk(d, dialogs::MyDocumentsProperties(), 40, 40); }},
+      {"我的文档", 6, 2, 1, "以资源管理器方式打开“我的文档”。",
+       [&] {
+         FolderWindow w = world::MyDocuments();
+         w.Tree({{0, "桌面"}, {1, "我的文档"}, {2, "图片收藏"}, {2, "我的音乐"}, {1, "我的电脑"}, {1, "网上邻居"}, {1, "回收站"}},
+                1);
+         return k.Folder(w);
+       }},
       {"网上邻居", 7, 2, 2, "从“网上邻居”的快捷菜单搜索网络上的计算机。",
-       [&] { return k.Folder(FolderWindow("搜索结果 - 计算机", Icon::kSearch, "搜索结果 - 计算机", {})); }},
-      {"Internet Explorer", 8, 2, 5, "打开“Internet 属性”对话框。", [&] { return k.Desk(d, dialogs::InternetOptions("http://www.example.invalid/"), 40, 40); }},
+       [&] {
+         // The search pane asks for a computer's name.
+         FolderWindow w("搜索结果 - 计算机", Icon::kSearch, "搜索结果 - 计算机", {});
+         w.Pane({{"搜索计算机", {{Icon::kSearch, "您要查找哪台计算机？"}, {Icon::kSearch, "计算机名(C):"}, {Icon::kSearch, ""}, {Icon::kSearch, ""}}, true}});
+         return k.Folder(w, [](cairo_t* cr) {
+           const Box field{22, 209, 141, 20};
+           FillBox(cr, field, xp::kWhite);
+           StrokeBox(cr, field, Hex(0x7F9DB9));
+           xp::PushButton(cr, {89, 232, 74, 22}, "搜索(R)");
+         });
+       }},
+      {"Internet Explorer", 8, 2, 5, "打开“Internet 属性”对话框。", [&] { return k.Desk(d, dialogs::InternetOptions("http://www.example.invalid/", "Internet 属性"), 40, 40); }},
       {"Internet Explorer", 8, 2, 0, "用快捷菜单打开 Internet Explorer 的主页。",
        [&] { return k.Screen([](cairo_t* cr) { world::PaintBrowser(cr, "http://www.example.invalid/", "练习网站首页"); }); }},
       {"记事本", 9, 2, 2, "打开“记事本”快捷方式所指程序所在的文件夹。",
