@@ -426,6 +426,42 @@ void UnitDesktop(Kit& k) {
         .Done();
   }
 
+  // Computer Management is a console window: its menus, a tree of the console and the list of
+  // what the selected node holds.
+  Form computer_management("计算机管理", Icon::kSystem, 600, 400, xp::Buttons::kAll);
+  computer_management.Custom("console", {4, 30, 592, 366}, [](cairo_t* cr, const Box& b) {
+    const std::vector<std::string> menus{"文件(F)", "操作(A)", "查看(V)", "窗口(W)", "帮助(H)"};
+    int x = b.x + 6;
+    for (const auto& m : menus) {
+      TextAt(cr, m, x, b.y + 3, UiFont(12), xp::kBlack);
+      x += TextWidth(m, UiFont(12)) + 14;
+    }
+    HLine(cr, b.x, b.Right() - 1, b.y + 21, Hex(0xC8C4B0));
+    HLine(cr, b.x, b.Right() - 1, b.y + 45, Hex(0xC8C4B0));
+    const Box tree{b.x + 2, b.y + 48, 200, b.h - 50}, list{b.x + 206, b.y + 48, b.w - 208, b.h - 50};
+    const std::vector<std::string> nodes{"系统工具", "存储", "服务和应用程序"};
+    for (const Box& pane : {tree, list}) {
+      FillBox(cr, pane, xp::kWhite);
+      StrokeBox(cr, pane, Hex(0x7F9DB9));
+    }
+    DrawIcon(cr, Icon::kSystem, tree.x + 6, tree.y + 6, 16);
+    FillBox(cr, {tree.x + 25, tree.y + 5, TextWidth("计算机管理(本地)", UiFont(12)) + 4, 18}, xp::kSelection);
+    TextAt(cr, "计算机管理(本地)", tree.x + 27, tree.y + 7, UiFont(12), xp::kWhite);
+    Box head{list.x + 1, list.y + 1, 220, 20};
+    VGradient(cr, head, xp::kWhite, xp::kFace);
+    StrokeBox(cr, head, Hex(0xC8C4B0));
+    TextAt(cr, "名称", head.x + 6, head.y + 3, UiFont(12), xp::kBlack);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      const int ty = tree.y + 26 + static_cast<int>(i) * 20, ly = list.y + 26 + static_cast<int>(i) * 20;
+      StrokeBox(cr, {tree.x + 10, ty + 5, 9, 9}, Hex(0x7F9DB9));
+      HLine(cr, tree.x + 12, tree.x + 16, ty + 9, xp::kBlack);
+      VLine(cr, tree.x + 14, ty + 7, ty + 11, xp::kBlack);
+      DrawIcon(cr, Icon::kFolder, tree.x + 24, ty + 2, 16);
+      TextAt(cr, nodes[i], tree.x + 44, ty + 3, UiFont(12), xp::kBlack);
+      DrawIcon(cr, Icon::kFolder, list.x + 6, ly + 2, 16);
+      TextAt(cr, nodes[i], list.x + 26, ly + 3, UiFont(12), xp::kBlack);
+    }
+  });
   // Context menus of the icons.
   struct Ctx {
     std::string icon;
@@ -452,7 +488,7 @@ void UnitDesktop(Kit& k) {
          return k.Folder(w);
        }},
       {"我的电脑", 2, 2, 3, "打开“计算机管理”窗口。",
-       [&] { return k.Desk(d, dialogs::Simple("计算机管理", Icon::kSystem, 420, 260, "计算机管理(本地)：系统工具、存储、服务和应用程序。"), 60, 40); }},
+       [&] { return k.Desk(Desktop(d).Tasks({{"计算机管理", Icon::kSystem, true}}), computer_management, 60, 40); }},
       {"我的电脑", 2, 4, 2, "打开“系统属性”对话框。", [&] { return k.Desk(d, dialogs::SystemProperties(0), 20, 40); }},
       {"我的电脑", 2, 2, 5, "打开“映射网络驱动器”对话框。",
        [&] { return k.Desk(d, map_drive, 60, 60); }},
