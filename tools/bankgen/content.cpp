@@ -1,5 +1,7 @@
 #include "tools/bankgen/content.h"
 
+#include <cmath>
+
 namespace xpexam::bankgen {
 
 std::string Kit::Screen(const std::function<void(cairo_t*)>& paint) { return bank_.pictures().Draw(800, 600, paint); }
@@ -209,11 +211,77 @@ Notepad PlanFile() {
   return n;
 }
 
+namespace {
+
+// The browser's own buttons over the folder window's: Back and Forward (nothing to go back to on
+// a page just opened), Stop, Refresh, Home, then Search and Favorites.
+void BrowserButtons(cairo_t* cr) {
+  const Box tb{0, 49, 800, 49};
+  VGradient(cr, tb, Hex(0xF6F5EE), xp::kFace);
+  HLine(cr, 0, tb.w - 1, tb.Bottom() - 1, Hex(0xC8C4B0));
+  const int cy = tb.y + 17, ty = tb.y + 31;
+  auto arrow = [cr, cy](int cx, bool left) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, 11, 0, 2 * M_PI);
+    SetColor(cr, Hex(0xB8B8B8));
+    cairo_fill(cr);
+    Line(cr, cx - 6, cy, cx + 6, cy, xp::kWhite, 3);
+    const double t = left ? cx - 6 : cx + 6, d = left ? 5 : -5;
+    Line(cr, t, cy, t + d, cy - 5, xp::kWhite, 3);
+    Line(cr, t, cy, t + d, cy + 5, xp::kWhite, 3);
+  };
+  arrow(20, true);
+  TextAt(cr, "后退", 12, ty, UiFont(12), Hex(0x808080));
+  arrow(60, false);
+  // Stop: a page with a red cross; Refresh: a page with a green turn; Home: a house.
+  auto page = [cr, cy](int x) {
+    FillBox(cr, {x, cy - 10, 16, 20}, xp::kWhite);
+    StrokeBox(cr, {x, cy - 10, 16, 20}, Hex(0x7F9DB9));
+  };
+  page(86);
+  Line(cr, 90, cy - 4, 100, cy + 6, Hex(0xD03020), 3);
+  Line(cr, 100, cy - 4, 90, cy + 6, Hex(0xD03020), 3);
+  page(116);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 124, cy, 5, 0.3, 5.6);
+  SetColor(cr, Hex(0x2FA83A));
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 146, cy - 2);
+  cairo_line_to(cr, 156, cy - 11);
+  cairo_line_to(cr, 166, cy - 2);
+  cairo_close_path(cr);
+  SetColor(cr, Hex(0xC04020));
+  cairo_fill(cr);
+  FillBox(cr, {149, cy - 2, 14, 11}, Hex(0xF0E0B0));
+  FillBox(cr, {154, cy + 3, 4, 6}, Hex(0x805020));
+  VLine(cr, 178, tb.y + 6, tb.y + 42, Hex(0xC8C4B0));
+  DrawIcon(cr, Icon::kSearch, 188, tb.y + 5, 24);
+  TextAt(cr, "搜索", 188, ty, UiFont(12), xp::kBlack);
+  // Favorites: a yellow star.
+  const double sx = 242, sy = cy;
+  cairo_new_path(cr);
+  for (int i = 0; i < 10; ++i) {
+    const double r = i % 2 ? 4.5 : 11, a = -M_PI / 2 + i * M_PI / 5;
+    cairo_line_to(cr, sx + r * std::cos(a), sy + r * std::sin(a));
+  }
+  cairo_close_path(cr);
+  SetColor(cr, Hex(0xF0C020));
+  cairo_fill_preserve(cr);
+  SetColor(cr, Hex(0xB08010));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  TextAt(cr, "收藏夹", 224, ty, UiFont(12), xp::kBlack);
+}
+
+}  // namespace
+
 void PaintBrowser(cairo_t* cr, const std::string& address, const std::string& heading) {
   Desktop().PaintIcons(cr);
   xp::Window(cr, {0, 0, 800, 570}, heading + " - Internet Explorer", Icon::kInternetExplorer, true, true);
   xp::MenuBar(cr, 800, BarTitles());
   xp::ToolbarAndAddress(cr, 800, address, Icon::kInternetExplorer);
+  BrowserButtons(cr);
   Box page{0, 125, 800, 425};
   FillBox(cr, page, xp::kWhite);
   VGradient(cr, {20, 145, 760, 60}, Hex(0x3C7FD9), Hex(0x123F86));

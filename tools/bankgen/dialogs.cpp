@@ -80,7 +80,16 @@ Form FileProperties(const std::string& name, Icon icon, const std::string& type,
   row("文件类型:", type);
   row("打开方式:", type.find("文本") != std::string::npos ? "记事本" : "Windows 资源管理器");
   y += 6;
-  row("位置:", location);
+  // A long location is cut at the page's edge, as its read-only box does.
+  f.Label("", 22, y, "位置:");
+  f.Custom("", {104, y - 2, 236, 20}, [location](cairo_t* cr, const Box& b) {
+    cairo_save(cr);
+    cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+    cairo_clip(cr);
+    TextAt(cr, location, b.x, b.y + 2, UiFont(12), xp::kBlack);
+    cairo_restore(cr);
+  });
+  y += 24;
   row("大小:", size);
   row("占用空间:", size);
   y += 6;
@@ -95,10 +104,44 @@ Form FileProperties(const std::string& name, Icon icon, const std::string& type,
   return f;
 }
 
+Form FolderSharing(const std::string& name) {
+  std::vector<std::string> labels{"常规", "共享", "自定义"};
+  Form f = WithTabs(name + " 属性", Icon::kFolder, 360, 440, labels, Lefts(labels), 36, 1, 400);
+  f.Group("", {16, 68, 328, 132}, "本地共享和安全");
+  f.IconAt("", 26, 90, Icon::kFolder);
+  f.Wrap("", {68, 88, 266, 36}, "要与该计算机的其他用户共享该文件夹，请将它拖到“共享文档”文件夹。");
+  f.Wrap("", {68, 128, 266, 36}, "要将此文件夹及其子文件夹设为专用，只有您可以访问，请选择下列复选框。");
+  f.Check("private", 68, 172, "将这个文件夹设为专用(M)", false);
+  f.Group("", {16, 210, 328, 170}, "网络共享和安全");
+  f.IconAt("", 26, 232, Icon::kNetwork);
+  f.Wrap("", {68, 230, 266, 52}, "要与网络用户和该计算机的其他用户共享该文件夹，请选中第一个复选框，并键入共享名。");
+  f.Check("share", 68, 290, "在网络上共享这个文件夹(S)", false);
+  f.Label("", 68, 318, "共享名(H):");
+  f.Field("share_name", {140, 315, 190, 20}, "");
+  f.Check("change", 68, 346, "允许网络用户更改我的文件(W)", false, false);
+  OkCancel(f, 354, 408);
+  return f;
+}
+
+Form MyDocumentsProperties() {
+  std::vector<std::string> labels{"目标", "常规", "共享"};
+  Form f = WithTabs("我的文档 属性", Icon::kMyDocuments, 360, 440, labels, Lefts(labels), 36, 0, 400);
+  f.IconAt("", 22, 72, Icon::kMyDocuments);
+  f.Wrap("", {70, 74, 270, 36}, "“我的文档”文件夹是一个快捷方式，指向下面显示的目标文件夹位置。");
+  f.Label("", 22, 128, "目标文件夹位置");
+  f.Label("", 22, 152, "目标(T):");
+  f.Field("target", {22, 170, 320, 20}, "C:\\Documents and Settings\\Administrator\\My Documents");
+  f.Button("restore", {22, 204, 100, 22}, "还原默认值(R)");
+  f.Button("move", {130, 204, 100, 22}, "移动(M)...");
+  f.Button("find", {238, 204, 104, 22}, "查找目标(F)...");
+  OkCancel(f, 354, 408);
+  return f;
+}
+
 Form ConfirmDelete(const std::string& name, bool to_recycle) {
-  Form f(to_recycle ? "确认文件删除" : "确认文件夹删除", Icon::kRecycleFull, 400, 132, xp::Buttons::kCloseOnly);
+  Form f("确认文件删除", Icon::kRecycleFull, 400, 132, xp::Buttons::kCloseOnly);
   f.IconAt("icon", 16, 44, to_recycle ? Icon::kRecycleFull : Icon::kWarning);
-  f.Wrap("text", {64, 46, 320, 40}, to_recycle ? "确实要把“" + name + "”放入回收站吗？" : "确实要永久删除“" + name + "”吗？");
+  f.Wrap("text", {64, 46, 320, 40}, to_recycle ? "确实要把“" + name + "”放入回收站吗？" : "确实要删除“" + name + "”吗？");
   f.Button("yes", {120, 98, 74, 22}, "是(Y)", ButtonState::kDefault);
   f.Button("no", {204, 98, 74, 22}, "否(N)");
   return f;
@@ -708,9 +751,9 @@ Form Find(const std::string& text) {
   return f;
 }
 
-Form InternetOptions(const std::string& home) {
+Form InternetOptions(const std::string& home, const std::string& title) {
   std::vector<std::string> labels{"常规", "安全", "隐私", "内容", "连接", "程序", "高级"};
-  Form f = WithTabs("Internet 选项", Icon::kInternetExplorer, 404, 440, labels, Lefts(labels), 36, 0, 398);
+  Form f = WithTabs(title, Icon::kInternetExplorer, 404, 440, labels, Lefts(labels), 36, 0, 398);
   f.Group("", {14, 66, 376, 96}, "主页");
   f.IconAt("", 24, 90, Icon::kInternetExplorer, 32);
   f.Wrap("", {66, 86, 310, 20}, "您可以更改哪一页作为您的主页。");

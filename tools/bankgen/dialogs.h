@@ -9,6 +9,9 @@ namespace xpexam::bankgen::dialogs {
 
 Form FileProperties(const std::string& name, Icon icon, const std::string& type, const std::string& location,
                     const std::string& size);
+// A folder's properties on the 共享 tab; My Documents' properties on the 目标 tab.
+Form FolderSharing(const std::string& name);
+Form MyDocumentsProperties();
 Form ConfirmDelete(const std::string& name, bool to_recycle = true);
 Form Run(const std::string& text = "");
 Form ShutDown();
@@ -37,7 +40,8 @@ extern const std::vector<std::string> kFontNames, kFontStyles, kFontSizes;
 Form SaveAs(const std::string& folder, Icon folder_icon, const std::string& file_name,
             const std::vector<std::pair<Icon, std::string>>& files);
 Form Find(const std::string& text = "");
-Form InternetOptions(const std::string& home);
+// Titled "Internet 属性" when opened from the icon's properties rather than the browser's menu.
+Form InternetOptions(const std::string& home, const std::string& title = "Internet 选项");
 Form CreatePassword();
 Form ImageAttributes(const std::string& width, const std::string& height);
 Form NewConnection();

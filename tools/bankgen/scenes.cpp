@@ -353,13 +353,20 @@ void FolderWindow::Paint(cairo_t* cr) const {
     for (size_t i = 0; i < tree_.size(); ++i) {
       Box r = TreeRow(i);
       int indent = tree_[i].first;
-      StrokeBox(cr, {6 + indent * 16, r.y + 4, 9, 9}, Hex(0x7F9DB9));
-      HLine(cr, 8 + indent * 16, 12 + indent * 16, r.y + 8, xp::kBlack);
+      // Minus on an expanded node (the next row is its child), plus on a collapsed one; the
+      // Recycle Bin and the Control Panel hold no folders and have no box.
+      const bool expanded = i + 1 < tree_.size() && tree_[i + 1].first > indent;
+      if (tree_[i].second != "回收站" && tree_[i].second != "控制面板") {
+        StrokeBox(cr, {6 + indent * 16, r.y + 4, 9, 9}, Hex(0x7F9DB9));
+        HLine(cr, 8 + indent * 16, 12 + indent * 16, r.y + 8, xp::kBlack);
+        if (!expanded) VLine(cr, 10 + indent * 16, r.y + 6, r.y + 10, xp::kBlack);
+      }
       Icon ic = indent == 0 ? Icon::kDisplay : (tree_[i].second.find("(") != std::string::npos ? Icon::kHardDisk : Icon::kFolder);
       if (tree_[i].second == "我的电脑") ic = Icon::kMyComputer;
       if (tree_[i].second == "我的文档") ic = Icon::kMyDocuments;
       if (tree_[i].second == "桌面") ic = Icon::kDisplay;
       if (tree_[i].second == "回收站") ic = Icon::kRecycleEmpty;
+      if (tree_[i].second == "网上邻居") ic = Icon::kNetwork;
       DrawIcon(cr, ic, r.x, r.y + 1, 16);
       bool sel = static_cast<int>(i) == tree_selected_;
       Box tb{r.x + 19, r.y, r.w - 20, r.h};

@@ -114,7 +114,7 @@ void UnitDesktop(Kit& k) {
   };
   const std::vector<Arrange> arranges = {
       {0, "名称", {"风景.bmp", "工作计划.txt", "记事本", "学习资料"}},
-      {1, "大小", {"学习资料", "记事本", "工作计划.txt", "风景.bmp"}},
+      {1, "大小", {"学习资料", "工作计划.txt", "记事本", "风景.bmp"}},
       {2, "类型", {"学习资料", "记事本", "风景.bmp", "工作计划.txt"}},
       {3, "修改时间", {"工作计划.txt", "学习资料", "风景.bmp", "记事本"}},
   };
@@ -227,13 +227,38 @@ void UnitDesktop(Kit& k) {
       .Popup(1, 1, 3, 7, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 7))
       .Screen(with_new("新建 压缩(zipped)文件夹.zip", Icon::kZipFolder, true))
       .Done();
+  // Wizards: a page with Back (disabled on the first page), Next or Finish and Cancel, and no
+  // help button in the title bar.
+  auto wizard_buttons = [](Form& f, const std::string& next) {
+    const int w = f.width(), y = f.height() - 36;
+    f.Custom("", {10, y - 10, w - 20, 1}, [](cairo_t* cr, const Box& b) { HLine(cr, b.x, b.Right(), b.y, Hex(0xACA899)); });
+    f.Button("back", {w - 262, y, 74, 22}, "< 上一步(B)", xp::ButtonState::kDisabled);
+    f.Button("next", {w - 188, y, 74, 22}, next, xp::ButtonState::kDefault);
+    f.Button("cancel", {w - 98, y, 74, 22}, "取消");
+  };
+  Form shortcut_wizard("创建快捷方式", Icon::kProgram, 460, 300, xp::Buttons::kCloseOnly);
+  shortcut_wizard.Wrap("text", {20, 46, 420, 40}, "该向导帮您创建本地或网络程序、文件、文件夹、计算机或 Internet 地址的快捷方式。")
+      .Label("", 20, 100, "请键入项目的位置(T):")
+      .Field("field", {20, 120, 320, 20}, "")
+      .Button("browse", {350, 119, 90, 22}, "浏览(R)...")
+      .Label("", 20, 156, "单击“下一步”继续。");
+  wizard_buttons(shortcut_wizard, "下一步(N) >");
+  Form map_drive("映射网络驱动器", Icon::kNetwork, 480, 320, xp::Buttons::kCloseOnly);
+  map_drive.IconAt("icon", 16, 44, Icon::kNetwork)
+      .Wrap("text", {64, 44, 396, 48}, "Windows 可以帮助您连接到共享的网络文件夹，并为连接指派驱动器号，从而使您可以通过“我的电脑”访问该文件夹。")
+      .Label("", 64, 100, "指定驱动器号，以及您要连接的文件夹：")
+      .Label("", 64, 129, "驱动器(D):")
+      .Combo("drive", {140, 125, 70, 21}, "Z:")
+      .Label("", 64, 159, "文件夹(O):")
+      .Combo("field", {140, 155, 220, 21}, "")
+      .Button("browse", {368, 154, 90, 22}, "浏览(R)...")
+      .Label("", 140, 184, "示例: \\\\server\\share")
+      .Check("reconnect", 140, 208, "登录时重新连接(R)", true);
+  wizard_buttons(map_drive, "完成");
   k.Ask("利用桌面快捷菜单启动“创建快捷方式”向导。")
       .Screen(k.Desk(d))
       .Popup(1, 1, 3, 1, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 1))
-      .Screen(k.Desk(d, dialogs::Simple("创建快捷方式", Icon::kProgram, 420, 200,
-                                        "该向导帮您创建本地或网络程序、文件、文件夹、计算机或 Internet 地址的快捷方式。",
-                                        "请键入项目的位置(T):"),
-                      60, 60))
+      .Screen(k.Desk(d, shortcut_wizard, 60, 60))
       .Done();
 
   // Copy and paste, rename, delete.
@@ -317,26 +342,26 @@ void UnitDesktop(Kit& k) {
         .Done();
   }
   {
-    // The icon travels as an overlay: shown, moved, then the desktop takes it back.
-    Desktop without = d;
-    without.Hidden("工作计划.txt");
-    xp::IconCell c = d.Cell("工作计划.txt");
-    std::string icon_pic = k.Pic(76, 52, [&](cairo_t* cr) {
-      cairo_save(cr);
-      cairo_translate(cr, -c.whole.x + (76 - c.whole.w) / 2, -c.whole.y);
-      Desktop(d).PaintIcons(cr);
-      cairo_restore(cr);
-    });
-    int ox = c.whole.x - (76 - c.whole.w) / 2, oy = c.whole.y;
+    // The selected label travels as an overlay: an opaque box on XP as well, so it matches the
+    // desktop under it at both places.
+    Desktop held = d;
+    held.Select({"工作计划.txt"});
     Box target{280, 200, 76, 52};
     Desktop moved = d;
-    moved.MoveItem("工作计划.txt", 280, 200);
-    // One drag, as a learner does it on XP: the press selects the icon and the drag moves it.
+    moved.MoveItem("工作计划.txt", 280, 200).Select({"工作计划.txt"});
+    const Box from = d.Cell("工作计划.txt").label, to = moved.Cell("工作计划.txt").label;
+    std::string label_pic = k.Pic(from.w, from.h, [&](cairo_t* cr) {
+      cairo_translate(cr, -from.x, -from.y);
+      held.Paint(cr);
+    });
+    // One drag, as a learner does it on XP: the press selects the icon and the drag moves it;
+    // the dropped icon stays selected.
     k.Ask("用鼠标把“工作计划.txt”图标拖到桌面中间的空白处。")
-        .Screen(k.Desk(without))
-        .Show(1, icon_pic, ox, oy)
+        .Screen(k.Desk(held))
+        .Show(1, label_pic, from.x, from.y)
         .Drag(0, cell("工作计划.txt"), target, "把“工作计划.txt”图标拖到红框处松开")
-        .Move(1, 280, 200)
+        .Screen(k.Desk(moved))
+        .Move(1, to.x, to.y)
         .Auto("图标已移到新位置")
         .Hide(1)
         .Screen(k.Desk(moved))
@@ -388,6 +413,42 @@ void UnitDesktop(Kit& k) {
         .Done();
   }
 
+  // Computer Management is a console window: its menus, a tree of the console and the list of
+  // what the selected node holds.
+  Form computer_management("计算机管理", Icon::kSystem, 600, 400, xp::Buttons::kAll);
+  computer_management.Custom("console", {4, 30, 592, 366}, [](cairo_t* cr, const Box& b) {
+    const std::vector<std::string> menus{"文件(F)", "操作(A)", "查看(V)", "窗口(W)", "帮助(H)"};
+    int x = b.x + 6;
+    for (const auto& m : menus) {
+      TextAt(cr, m, x, b.y + 3, UiFont(12), xp::kBlack);
+      x += TextWidth(m, UiFont(12)) + 14;
+    }
+    HLine(cr, b.x, b.Right() - 1, b.y + 21, Hex(0xC8C4B0));
+    HLine(cr, b.x, b.Right() - 1, b.y + 45, Hex(0xC8C4B0));
+    const Box tree{b.x + 2, b.y + 48, 200, b.h - 50}, list{b.x + 206, b.y + 48, b.w - 208, b.h - 50};
+    const std::vector<std::string> nodes{"系统工具", "存储", "服务和应用程序"};
+    for (const Box& pane : {tree, list}) {
+      FillBox(cr, pane, xp::kWhite);
+      StrokeBox(cr, pane, Hex(0x7F9DB9));
+    }
+    DrawIcon(cr, Icon::kSystem, tree.x + 6, tree.y + 6, 16);
+    FillBox(cr, {tree.x + 25, tree.y + 5, TextWidth("计算机管理(本地)", UiFont(12)) + 4, 18}, xp::kSelection);
+    TextAt(cr, "计算机管理(本地)", tree.x + 27, tree.y + 7, UiFont(12), xp::kWhite);
+    Box head{list.x + 1, list.y + 1, 220, 20};
+    VGradient(cr, head, xp::kWhite, xp::kFace);
+    StrokeBox(cr, head, Hex(0xC8C4B0));
+    TextAt(cr, "名称", head.x + 6, head.y + 3, UiFont(12), xp::kBlack);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      const int ty = tree.y + 26 + static_cast<int>(i) * 20, ly = list.y + 26 + static_cast<int>(i) * 20;
+      StrokeBox(cr, {tree.x + 10, ty + 5, 9, 9}, Hex(0x7F9DB9));
+      HLine(cr, tree.x + 12, tree.x + 16, ty + 9, xp::kBlack);
+      VLine(cr, tree.x + 14, ty + 7, ty + 11, xp::kBlack);
+      DrawIcon(cr, Icon::kFolder, tree.x + 24, ty + 2, 16);
+      TextAt(cr, nodes[i], tree.x + 44, ty + 3, UiFont(12), xp::kBlack);
+      DrawIcon(cr, Icon::kFolder, list.x + 6, ly + 2, 16);
+      TextAt(cr, nodes[i], list.x + 26, ly + 3, UiFont(12), xp::kBlack);
+    }
+  });
   // Context menus of the icons.
   struct Ctx {
     std::string icon;
@@ -400,8 +461,10 @@ void UnitDesktop(Kit& k) {
       {"我的电脑", 2, 2, 1, "用快捷菜单以资源管理器方式打开“我的电脑”。",
        [&] {
          FolderWindow w = world::MyComputer();
-         w.Tree({{0, "桌面"}, {1, "我的文档"}, {1, "我的电脑"}, {2, "本地磁盘 (C:)"}, {2, "本地磁盘 (D:)"},
-                 {2, "DVD 驱动器 (G:)"}, {1, "网上邻居"}, {1, "回收站"}},
+         // The tree lists what the window shows under 我的电脑.
+         w.Tree({{0, "桌面"}, {1, "我的文档"}, {1, "我的电脑"}, {2, "3.5 软盘 (A:)"}, {2, "本地磁盘 (C:)"},
+                 {2, "本地磁盘 (D:)"}, {2, "DVD 驱动器 (G:)"}, {2, "可移动磁盘 (H:)"}, {2, "控制面板"},
+                 {2, "共享文档"}, {2, "Administrator 的文档"}, {1, "网上邻居"}, {1, "回收站"}},
                 2);
          return k.Folder(w);
        }},
@@ -412,10 +475,10 @@ void UnitDesktop(Kit& k) {
          return k.Folder(w);
        }},
       {"我的电脑", 2, 2, 3, "打开“计算机管理”窗口。",
-       [&] { return k.Desk(d, dialogs::Simple("计算机管理", Icon::kSystem, 420, 260, "计算机管理(本地)：系统工具、存储、服务和应用程序。"), 60, 40); }},
+       [&] { return k.Desk(Desktop(d).Tasks({{"计算机管理", Icon::kSystem, true}}), computer_management, 60, 40); }},
       {"我的电脑", 2, 4, 2, "打开“系统属性”对话框。", [&] { return k.Desk(d, dialogs::SystemProperties(0), 20, 40); }},
       {"我的电脑", 2, 2, 5, "打开“映射网络驱动器”对话框。",
-       [&] { return k.Desk(d, dialogs::Simple("映射网络驱动器", Icon::kNetwork, 420, 200, "Windows 可以帮助您连接到共享的网络文件夹。", "文件夹(O):"), 60, 60); }},
+       [&] { return k.Desk(d, map_drive, 60, 60); }},
       {"回收站", 3, 2, 0, "用快捷菜单打开“回收站”。", [&] { return k.Folder(world::RecycleBin(true)); }},
       {"回收站", 3, 2, 7, "打开“回收站 属性”对话框。", [&] { return k.Desk(d, dialogs::RecycleBinProperties(), 40, 40); }},
       {"工作计划.txt", 4, 2, 0, "用快捷菜单打开“工作计划.txt”。", [&] { return k.Screen([](cairo_t* cr) { world::PlanFile().Paint(cr); }); }},
@@ -424,6 +487,7 @@ void UnitDesktop(Kit& k) {
        [&] {
          Notepad n = world::PlanFile();
          n.title = "工作计划.txt - 写字板";
+         n.icon = Icon::kWordFile;
          return k.Screen([n](cairo_t* cr) { n.Paint(cr); });
        }},
       {"工作计划.txt", 4, 6, 8, "查看“工作计划.txt”的属性。",
@@ -435,13 +499,29 @@ void UnitDesktop(Kit& k) {
          return k.Folder(w);
        }},
       {"学习资料", 5, 2, 4, "打开“学习资料”文件夹的“共享和安全”设置。",
-       [&] { return k.Desk(d, dialogs::FileProperties("学习资料", Icon::kFolder, "文件夹", "C:\\Documents and Settings\\Administrator\\桌面", "1.20 MB"), 40, 40); }},
+       [&] { return k.Desk(d, dialogs::FolderSharing("学习资料"), 40, 40); }},
       {"我的文档", 6, 6, 7, "打开“我的文档 属性”对话框。",
-       [&] { return k.Desk(d, dialogs::FileProperties("我的文档", Icon::kMyDocuments, "系统文件夹", "C:\\Documents and Settings\\Administrator", "2.35 MB"), 40, 40); }},
-      {"我的文档", 6, 2, 1, "以资源管理器方式打开“我的文档”。", [&] { return k.Folder(world::MyDocuments()); }},
+       [&] { return k.Desk(d, dialogs::MyDocumentsProperties(), 40, 40); }},
+      {"我的文档", 6, 2, 1, "以资源管理器方式打开“我的文档”。",
+       [&] {
+         FolderWindow w = world::MyDocuments();
+         w.Tree({{0, "桌面"}, {1, "我的文档"}, {2, "图片收藏"}, {2, "我的音乐"}, {1, "我的电脑"}, {1, "网上邻居"}, {1, "回收站"}},
+                1);
+         return k.Folder(w);
+       }},
       {"网上邻居", 7, 2, 2, "从“网上邻居”的快捷菜单搜索网络上的计算机。",
-       [&] { return k.Folder(FolderWindow("搜索结果 - 计算机", Icon::kSearch, "搜索结果 - 计算机", {})); }},
-      {"Internet Explorer", 8, 2, 5, "打开“Internet 属性”对话框。", [&] { return k.Desk(d, dialogs::InternetOptions("http://www.example.invalid/"), 40, 40); }},
+       [&] {
+         // The search pane asks for a computer's name.
+         FolderWindow w("搜索结果 - 计算机", Icon::kSearch, "搜索结果 - 计算机", {});
+         w.Pane({{"搜索计算机", {{Icon::kSearch, "您要查找哪台计算机？"}, {Icon::kSearch, "计算机名(C):"}, {Icon::kSearch, ""}, {Icon::kSearch, ""}}, true}});
+         return k.Folder(w, [](cairo_t* cr) {
+           const Box field{22, 209, 141, 20};
+           FillBox(cr, field, xp::kWhite);
+           StrokeBox(cr, field, Hex(0x7F9DB9));
+           xp::PushButton(cr, {89, 232, 74, 22}, "搜索(R)");
+         });
+       }},
+      {"Internet Explorer", 8, 2, 5, "打开“Internet 属性”对话框。", [&] { return k.Desk(d, dialogs::InternetOptions("http://www.example.invalid/", "Internet 属性"), 40, 40); }},
       {"Internet Explorer", 8, 2, 0, "用快捷菜单打开 Internet Explorer 的主页。",
        [&] { return k.Screen([](cairo_t* cr) { world::PaintBrowser(cr, "http://www.example.invalid/", "练习网站首页"); }); }},
       {"记事本", 9, 2, 2, "打开“记事本”快捷方式所指程序所在的文件夹。",
