@@ -108,7 +108,7 @@ void FrmUpdata::Form_Load() {
   Timer1.SetEnabled(true);
   // The banner for the home screen's next load; whether it came is not examined.
   TryReport(kLoadTag, [&] {
-    platform::DownloadToFile(platform::ServerUrl() + "/up/ad/" + platform::UrlEncode(inst.settings(12)) + "/" + frame::kBannerRemoteName,
+    platform::DownloadToFile(platform::ServerUrl() + "/up/ad/" + platform::UrlEncode(inst.settings(setting::kUpdateTag)) + "/" + frame::kBannerRemoteName,
                              frame::BannerFile(), kBannerLimits);
   });
 }
