@@ -157,7 +157,7 @@ struct Notepad {
 struct PaintApp {
   Box outer{20, 36, 600, 420};
   std::vector<std::pair<Box, Rgb>> shapes;  // drawn rectangles, canvas coordinates
-  int tool = 14;                            // selected tool (0..15)
+  int tool = 6;                             // selected tool (0..15): the pencil, as Paint opens
   Rgb color{0, 0, 0};
   Box Canvas() const { return {outer.x + 60, outer.y + 60, 360, 250}; }
   Box Tool(int i) const;
