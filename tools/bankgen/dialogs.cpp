@@ -96,7 +96,8 @@ Form FileProperties(const std::string& name, Icon icon, const std::string& type,
 }
 
 Form ConfirmDelete(const std::string& name, bool to_recycle) {
-  Form f(to_recycle ? "确认文件删除" : "确认文件夹删除", Icon::kRecycleFull, 400, 132, xp::Buttons::kCloseOnly);
+  // Every caller deletes a file: XP titles that "确认文件删除", to the bin or for good.
+  Form f("确认文件删除", Icon::kRecycleFull, 400, 132, xp::Buttons::kCloseOnly);
   f.IconAt("icon", 16, 44, to_recycle ? Icon::kRecycleFull : Icon::kWarning);
   f.Wrap("text", {64, 46, 320, 40}, to_recycle ? "确实要把“" + name + "”放入回收站吗？" : "确实要永久删除“" + name + "”吗？");
   f.Button("yes", {120, 98, 74, 22}, "是(Y)", ButtonState::kDefault);
