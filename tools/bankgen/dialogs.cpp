@@ -703,9 +703,9 @@ Form Find(const std::string& text) {
   f.Button("next", {280, 40, 80, 22}, "查找下一个(F)", ButtonState::kDefault);
   f.Button("cancel", {280, 68, 80, 22}, "取消");
   f.Check("case", 10, 96, "区分大小写(C)", false);
-  f.Group("", {140, 70, 130, 48}, "方向");
-  f.Radio("up", 150, 92, "向上(U)", false);
-  f.Radio("down", 208, 92, "向下(D)", true);
+  f.Group("", {128, 70, 142, 48}, "方向");
+  f.Radio("up", 136, 92, "向上(U)", false);
+  f.Radio("down", 202, 92, "向下(D)", true);
   return f;
 }
 
