@@ -155,6 +155,7 @@ void UnitDevices(Kit& k) {
   // Volume control: vertical sliders.
   {
     Desktop d;
+    d.Tasks({{"音量控制", Icon::kSound, true}});
     Form f = dialogs::VolumeControl();
     const int vx = 40, vy = 40;
     struct Fader {
