@@ -432,7 +432,7 @@ void Notepad::Paint(cairo_t* cr, bool with_desktop, int menu_open) const {
       int x0 = ta.x + 2 + TextWidth(line_before, UiFont(12));
       FillBox(cr, {x0, ta.y + 2 + line * 16, TextWidth(selected, UiFont(12)), 16}, xp::kSelection);
     }
-    TextWrapped(cr, text, ta.x + 2, ta.y + 3, ta.w - 4, UiFont(12), xp::kBlack, 2);
+    TextWrapped(cr, text, ta.x + 2, ta.y + 3, ta.w - 4, font, xp::kBlack, 2);
   }
 }
 

@@ -143,6 +143,7 @@ struct Notepad {
   std::string title = "无标题 - 记事本";
   std::string text;
   std::string selected;  // part of the text drawn selected
+  Font font = UiFont(12);  // the 字体 chosen in 格式 → 字体
   Icon icon = Icon::kNotepad;
   xp::WindowParts Parts() const { return xp::WindowLayout(outer, maximized); }
   Box TextArea() const {

@@ -81,6 +81,7 @@ void UnitAccessories(Kit& k) {
     };
     Form hei = dialogs::FontDialog(1, 0, 1), bold = dialogs::FontDialog(1, 2, 1), big = dialogs::FontDialog(1, 2, 5);
     Notepad result = typed;
+    result.font = BoldFont(19);  // 黑体, bold, 14 points at 96 dpi
     k.Ask("把记事本的字体设置为“黑体”、“粗体”、14 号。")
         .Screen(shot(typed))
         .Click(title, "单击“格式”菜单")
