@@ -629,7 +629,7 @@ void Calculator::Paint(cairo_t* cr) const {
                         "1", "2", "3", "-", "1/x", "0", "+/-", ".", "+", "="};
   for (const char* k : keys) {
     Box b = Key(k);
-    xp::PushButton(cr, b, k);
+    xp::PushButton(cr, b, "");  // the face only: the label is drawn once, in the key's colour
     std::string s = k;
     Rgb c = (s >= "0" && s <= "9") || s == "." || s == "+/-" ? Hex(0x0000FF) : Hex(0xFF0000);
     Text(cr, k, b, Font{Face::kSans, 11}, c, Align::kCenter);
