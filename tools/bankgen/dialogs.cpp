@@ -1,6 +1,7 @@
 #include "tools/bankgen/dialogs.h"
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 namespace xpexam::bankgen::dialogs {
@@ -139,6 +140,7 @@ Form MyDocumentsProperties() {
 }
 
 Form ConfirmDelete(const std::string& name, bool to_recycle) {
+  // Every caller deletes a file: XP titles that "确认文件删除", to the bin or for good.
   Form f("确认文件删除", Icon::kRecycleFull, 400, 132, xp::Buttons::kCloseOnly);
   f.IconAt("icon", 16, 44, to_recycle ? Icon::kRecycleFull : Icon::kWarning);
   f.Wrap("text", {64, 46, 320, 40}, to_recycle ? "确实要把“" + name + "”放入回收站吗？" : "确实要删除“" + name + "”吗？");
@@ -394,29 +396,29 @@ Form VolumeControl() {
   return f;
 }
 
-Form DateTime() {
+Form DateTime(int hour, int minute, int first_weekday, int days) {
   std::vector<std::string> labels{"时间和日期", "时区", "Internet 时间"};
   Form f = WithTabs("日期和时间 属性", Icon::kClock, 420, 330, labels, Lefts(labels), 36, 0, 290);
   f.Group("", {16, 66, 200, 214}, "日期(D)");
   f.Combo("month", {28, 88, 96, 21}, "九月");
   f.Field("year", {132, 88, 72, 21}, "2026");
-  f.Custom("calendar", {28, 118, 176, 150}, [](cairo_t* cr, const Box& b) {
+  f.Custom("calendar", {28, 118, 176, 150}, [first_weekday, days](cairo_t* cr, const Box& b) {
     FillBox(cr, b, xp::kWhite);
     StrokeBox(cr, b, xp::kFieldEdge);
-    const char* days[] = {"日", "一", "二", "三", "四", "五", "六"};
+    const char* weekdays[] = {"日", "一", "二", "三", "四", "五", "六"};
     for (int i = 0; i < 7; ++i) {
       FillBox(cr, {b.x + 1 + i * 25, b.y + 1, 25, 18}, Hex(0x316AC5));
-      Text(cr, days[i], {b.x + 1 + i * 25, b.y + 1, 25, 18}, UiFont(12), xp::kWhite, Align::kCenter);
+      Text(cr, weekdays[i], {b.x + 1 + i * 25, b.y + 1, 25, 18}, UiFont(12), xp::kWhite, Align::kCenter);
     }
-    for (int d = 1; d <= 30; ++d) {
-      int pos = d + 1;  // the month starts on a Tuesday
+    for (int d = 1; d <= days; ++d) {
+      int pos = d - 1 + first_weekday;
       Box c{b.x + 1 + (pos % 7) * 25, b.y + 21 + (pos / 7) * 21, 25, 20};
       if (d == 10) FillBox(cr, c, xp::kSelection);
       Text(cr, std::to_string(d), c, UiFont(12), d == 10 ? xp::kWhite : xp::kBlack, Align::kCenter);
     }
   });
   f.Group("", {226, 66, 178, 214}, "时间(T)");
-  f.Custom("clock", {250, 90, 130, 130}, [](cairo_t* cr, const Box& b) {
+  f.Custom("clock", {250, 90, 130, 130}, [hour, minute](cairo_t* cr, const Box& b) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, b.CenterX(), b.CenterY(), 60, 0, 6.2832);
     SetColor(cr, Hex(0xF4F3EE));
@@ -426,10 +428,16 @@ Form DateTime() {
       FillBox(cr, {b.CenterX() + static_cast<int>(52 * std::sin(a)) - 2, b.CenterY() - static_cast<int>(52 * std::cos(a)) - 2, 4, 4},
               Hex(0x1C5180));
     }
-    Line(cr, b.CenterX(), b.CenterY(), b.CenterX() + 25, b.CenterY() + 15, xp::kBlack, 3);
-    Line(cr, b.CenterX(), b.CenterY(), b.CenterX(), b.CenterY() - 45, xp::kBlack, 2);
+    // Hands at the time the field shows, as XP's clock does.
+    const double hour_angle = ((hour % 12) + minute / 60.0) * 3.14159 / 6, minute_angle = minute * 3.14159 / 30;
+    Line(cr, b.CenterX(), b.CenterY(), b.CenterX() + 30 * std::sin(hour_angle), b.CenterY() - 30 * std::cos(hour_angle),
+         xp::kBlack, 3);
+    Line(cr, b.CenterX(), b.CenterY(), b.CenterX() + 45 * std::sin(minute_angle), b.CenterY() - 45 * std::cos(minute_angle),
+         xp::kBlack, 2);
   });
-  f.Field("time", {262, 240, 110, 21}, "10:30:00");
+  char time[16];
+  std::snprintf(time, sizeof time, "%02d:%02d:00", hour, minute);
+  f.Field("time", {262, 240, 110, 21}, time);
   f.Label("", 16, 290 + 4, "当前时区: 中国标准时间");
   OkCancel(f, 414, 300);
   return f;
@@ -745,9 +753,9 @@ Form Find(const std::string& text) {
   f.Button("next", {280, 40, 80, 22}, "查找下一个(F)", ButtonState::kDefault);
   f.Button("cancel", {280, 68, 80, 22}, "取消");
   f.Check("case", 10, 96, "区分大小写(C)", false);
-  f.Group("", {140, 70, 130, 48}, "方向");
-  f.Radio("up", 150, 92, "向上(U)", false);
-  f.Radio("down", 208, 92, "向下(D)", true);
+  f.Group("", {128, 70, 142, 48}, "方向");
+  f.Radio("up", 136, 92, "向上(U)", false);
+  f.Radio("down", 202, 92, "向下(D)", true);
   return f;
 }
 

@@ -24,7 +24,9 @@ Form MouseProperties(int tab);
 // Sounds and audio devices (tab layout D): 音量 声音 音频 语声 硬件.
 Form SoundProperties(int tab);
 Form VolumeControl();
-Form DateTime();
+// The clock face and the time field show hour:minute; the calendar shows a month whose first day
+// falls on first_weekday (0 Sunday) and which has `days` days (September 2026 by default).
+Form DateTime(int hour = 10, int minute = 30, int first_weekday = 2, int days = 30);
 // Regional and language options (tab layout C): 区域选项 语言 高级.
 Form Regional(int tab);
 // System properties (tab layout A): 常规 计算机名 硬件 高级 系统还原 自动更新 远程.

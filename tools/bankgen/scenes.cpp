@@ -459,7 +459,7 @@ void Notepad::Paint(cairo_t* cr, bool with_desktop, int menu_open) const {
       int x0 = ta.x + 2 + TextWidth(line_before, UiFont(12));
       FillBox(cr, {x0, ta.y + 2 + line * 16, TextWidth(selected, UiFont(12)), 16}, xp::kSelection);
     }
-    TextWrapped(cr, text, ta.x + 2, ta.y + 3, ta.w - 4, UiFont(12), xp::kBlack, 2);
+    TextWrapped(cr, text, ta.x + 2, ta.y + 3, ta.w - 4, font, xp::kBlack, 2);
   }
 }
 
@@ -482,6 +482,109 @@ static const Rgb kPalette[28] = {
     Hex(0xFFFFFF), Hex(0xC0C0C0), Hex(0xFF0000), Hex(0xFFFF00), Hex(0x00FF00), Hex(0x00FFFF), Hex(0x0000FF),
     Hex(0xFF00FF), Hex(0xFFFF80), Hex(0x00FF80), Hex(0x80FFFF), Hex(0x8080FF), Hex(0xFF0080), Hex(0xFF8040)};
 
+// One pictogram per tool, in XP's order: free select, select, eraser, fill, pick colour,
+// magnifier, pencil, brush, airbrush, text, line, curve, rectangle, polygon, ellipse,
+// rounded rectangle.
+static void PaintToolGlyph(cairo_t* cr, int i, const Box& g) {
+  const double x = g.x + 0.5, y = g.y + 0.5, w = g.w, h = g.h, r = g.Right() + 0.5, b = g.Bottom() + 0.5;
+  const double cx = g.CenterX() + 0.5, cy = g.CenterY() + 0.5;
+  SetColor(cr, xp::kBlack);
+  cairo_set_line_width(cr, 1.2);
+  const double dash[] = {2.0, 2.0};
+  switch (i) {
+    case 0:
+      cairo_set_dash(cr, dash, 2, 0);
+      cairo_move_to(cr, x + 2, y);
+      cairo_line_to(cr, r, y + 3);
+      cairo_line_to(cr, r - 2, b);
+      cairo_line_to(cr, x, b - 2);
+      cairo_close_path(cr);
+      break;
+    case 1:
+      cairo_set_dash(cr, dash, 2, 0);
+      cairo_rectangle(cr, x, y, w, h);
+      break;
+    case 2:
+      FillBox(cr, {g.x + 1, g.y + 3, g.w - 2, g.h - 6}, Hex(0xF0C8C8));
+      SetColor(cr, xp::kBlack);
+      cairo_rectangle(cr, x + 1, y + 3, w - 2, h - 6);
+      break;
+    case 3:
+      cairo_move_to(cr, cx, y);
+      cairo_line_to(cr, r - 1, cy);
+      cairo_line_to(cr, cx, b - 1);
+      cairo_line_to(cr, x + 1, cy);
+      cairo_close_path(cr);
+      cairo_move_to(cr, r, cy + 1);
+      cairo_line_to(cr, r, b);
+      break;
+    case 4:
+      cairo_move_to(cr, x, b);
+      cairo_line_to(cr, r - 3, y + 3);
+      cairo_stroke(cr);
+      cairo_arc(cr, r - 2, y + 2, 2, 0, 6.2832);
+      cairo_fill(cr);
+      return;
+    case 5:
+      cairo_arc(cr, x + 4.5, y + 4.5, 4, 0, 6.2832);
+      cairo_move_to(cr, x + 7.5, y + 7.5);
+      cairo_line_to(cr, r, b);
+      break;
+    case 6:
+      cairo_move_to(cr, x, b);
+      cairo_line_to(cr, x + 3, b - 3);
+      cairo_line_to(cr, r, y);
+      break;
+    case 7:
+      cairo_move_to(cr, r, y);
+      cairo_line_to(cr, x + 4, b - 4);
+      cairo_stroke(cr);
+      cairo_arc(cr, x + 3, b - 3, 2.5, 0, 6.2832);
+      cairo_fill(cr);
+      return;
+    case 8:
+      cairo_rectangle(cr, r - 4, y + 4, 4, h - 4);
+      cairo_stroke(cr);
+      for (int d = 0; d < 5; ++d) FillBox(cr, {g.x + (d * 3) % 7, g.y + d * 2, 1, 1}, xp::kBlack);
+      return;
+    case 9: Text(cr, "A", {g.x - 6, g.y - 6, g.w + 12, g.h + 12}, BoldFont(13), xp::kBlack, Align::kCenter); return;
+    case 10:
+      cairo_move_to(cr, x, b);
+      cairo_line_to(cr, r, y);
+      break;
+    case 11:
+      cairo_move_to(cr, x, cy);
+      cairo_curve_to(cr, x + 4, y, r - 4, b, r, cy);
+      break;
+    case 12: cairo_rectangle(cr, x, y + 2, w, h - 4); break;
+    case 13:
+      cairo_move_to(cr, x + 2, y);
+      cairo_line_to(cr, r, y + 4);
+      cairo_line_to(cr, r - 3, b);
+      cairo_line_to(cr, x, b - 3);
+      cairo_line_to(cr, x + 3, cy);
+      cairo_close_path(cr);
+      break;
+    case 14:
+      cairo_save(cr);
+      cairo_translate(cr, cx, cy);
+      cairo_scale(cr, w / 2.0, (h - 4) / 2.0);
+      cairo_arc(cr, 0, 0, 1, 0, 6.2832);
+      cairo_restore(cr);
+      break;
+    default:
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, x + 3, y + 5, 3, 3.14159, 4.71239);
+      cairo_arc(cr, r - 3, y + 5, 3, 4.71239, 6.28318);
+      cairo_arc(cr, r - 3, b - 5, 3, 0, 1.5708);
+      cairo_arc(cr, x + 3, b - 5, 3, 1.5708, 3.14159);
+      cairo_close_path(cr);
+      break;
+  }
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 void PaintApp::Paint(cairo_t* cr) const {
   Desktop d;
   d.Tasks({{title, Icon::kPaint, true}});
@@ -491,8 +594,6 @@ void PaintApp::Paint(cairo_t* cr) const {
   for (int i = 0; i < 6; ++i) Text(cr, titles[i], MenuTitle(i), UiFont(12), xp::kBlack, Align::kCenter);
   FillBox(cr, {w.client.x, w.client.y + 20, w.client.w, w.client.h - 20}, Hex(0x808080));
   FillBox(cr, {w.client.x, w.client.y + 20, 56, w.client.h - 20}, xp::kFace);
-  static const char* glyph[] = {"✶", "□", "◇", "▢", "⊘", "◐", "✎", "◎", "✒", "Ａ", "／", "∽", "□", "◇", "○", "▭"};
-  (void)glyph;
   for (int i = 0; i < 16; ++i) {
     Box t = Tool(i);
     if (i == tool) {
@@ -501,21 +602,7 @@ void PaintApp::Paint(cairo_t* cr) const {
     } else {
       Raised(cr, t);
     }
-    // simple pictograms
-    SetColor(cr, xp::kBlack);
-    cairo_set_line_width(cr, 1.2);
-    Box g = t.Inset(6);
-    switch (i % 8) {
-      case 0: cairo_rectangle(cr, g.x + 0.5, g.y + 0.5, g.w, g.h); break;
-      case 1: cairo_move_to(cr, g.x, g.Bottom()); cairo_line_to(cr, g.Right(), g.y); break;
-      case 2: cairo_arc(cr, g.CenterX(), g.CenterY(), g.w / 2.0, 0, 6.2832); break;
-      case 3: cairo_move_to(cr, g.x, g.y); cairo_line_to(cr, g.Right(), g.CenterY()); cairo_line_to(cr, g.x, g.Bottom()); break;
-      case 4: cairo_rectangle(cr, g.x + 2.5, g.y + 0.5, g.w - 4, g.h); break;
-      case 5: cairo_move_to(cr, g.x, g.CenterY()); cairo_curve_to(cr, g.x + 4, g.y, g.Right() - 4, g.Bottom(), g.Right(), g.CenterY()); break;
-      case 6: cairo_move_to(cr, g.x, g.Bottom()); cairo_line_to(cr, g.x + 3, g.Bottom() - 3); cairo_line_to(cr, g.Right(), g.y); break;
-      case 7: cairo_rectangle(cr, g.x + 0.5, g.y + 2.5, g.w, g.h - 5); break;
-    }
-    cairo_stroke(cr);
+    PaintToolGlyph(cr, i, t.Inset(6));
   }
   Box canvas = Canvas();
   FillBox(cr, canvas, xp::kWhite);
@@ -569,7 +656,7 @@ void Calculator::Paint(cairo_t* cr) const {
                         "1", "2", "3", "-", "1/x", "0", "+/-", ".", "+", "="};
   for (const char* k : keys) {
     Box b = Key(k);
-    xp::PushButton(cr, b, k);
+    xp::PushButton(cr, b, "");  // the face only: the label is drawn once, in the key's colour
     std::string s = k;
     Rgb c = (s >= "0" && s <= "9") || s == "." || s == "+/-" ? Hex(0x0000FF) : Hex(0xFF0000);
     Text(cr, k, b, Font{Face::kSans, 11}, c, Align::kCenter);

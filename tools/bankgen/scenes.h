@@ -145,6 +145,7 @@ struct Notepad {
   std::string title = "无标题 - 记事本";
   std::string text;
   std::string selected;  // part of the text drawn selected
+  Font font = UiFont(12);  // the 字体 chosen in 格式 → 字体
   Icon icon = Icon::kNotepad;
   bool active = true;  // false: a window behind another one
   xp::WindowParts Parts() const { return xp::WindowLayout(outer, maximized); }
@@ -161,7 +162,7 @@ struct PaintApp {
   Box outer{20, 36, 600, 420};
   std::string title = "未命名 - 画图";
   std::vector<std::pair<Box, Rgb>> shapes;  // drawn rectangles, canvas coordinates
-  int tool = 14;                            // selected tool (0..15)
+  int tool = 6;                             // selected tool (0..15): the pencil, as Paint opens
   Rgb color{0, 0, 0};
   Box Canvas() const { return {outer.x + 60, outer.y + 60, 360, 250}; }
   Box Tool(int i) const;

@@ -71,7 +71,7 @@ void UnitAccessories(Kit& k) {
     const std::vector<xp::MenuItem> format_items = xp::Items({"*自动换行(W)", "字体(F)..."});
     std::vector<Box> rows;
     Box title = typed.MenuTitle(2);
-    std::string menu = k.Menu(format_items, 1, &rows, 150);
+    std::string menu = k.Menu(format_items, -1, &rows, 150);
     Box font_row = rows[1].Offset(title.x, title.Bottom());
     const int dx = 100, dy = 60;
     Form f = dialogs::FontDialog(0, 0, 1);
@@ -81,6 +81,7 @@ void UnitAccessories(Kit& k) {
     };
     Form hei = dialogs::FontDialog(1, 0, 1), bold = dialogs::FontDialog(1, 2, 1), big = dialogs::FontDialog(1, 2, 5);
     Notepad result = typed;
+    result.font = BoldFont(19);  // 黑体, bold, 14 points at 96 dpi
     k.Ask("把记事本的字体设置为“黑体”、“粗体”、14 号。")
         .Screen(shot(typed))
         .Click(title, "单击“格式”菜单")
@@ -238,7 +239,7 @@ void UnitAccessories(Kit& k) {
                    "*不透明处理(D)"});
     std::vector<Box> rows;
     Box title = p.MenuTitle(3);
-    std::string menu = k.Menu(image_items, 3, &rows, 224);
+    std::string menu = k.Menu(image_items, -1, &rows, 224);
     const int ax = 150, ay = 120;
     Form attrs = dialogs::ImageAttributes("360", "250");
     Box w = attrs.At("width", ax, ay), h = attrs.At("height", ax, ay);

@@ -155,6 +155,7 @@ void UnitDevices(Kit& k) {
   // Volume control: vertical sliders.
   {
     Desktop d;
+    d.Tasks({{"音量控制", Icon::kSound, true}});
     Form f = dialogs::VolumeControl();
     const int vx = 40, vy = 40;
     struct Fader {
@@ -194,8 +195,8 @@ void UnitDevices(Kit& k) {
       return q.Screen(cp_shot).DblClick(cp.Cell("日期和时间").whole, "双击“日期和时间”图标").Screen(k.Folder(cp, f, dx, dy));
     };
     Box time = f.At("time", dx, dy);
-    Form later = f;
-    later.SetText("time", "10:45:00").SetState("apply", xp::ButtonState::kNormal);
+    Form later = dialogs::DateTime(10, 45);
+    later.SetState("apply", xp::ButtonState::kNormal);
     Question& q = k.Ask("把系统时间改为“10:45:00”。");
     open(q).Type("0025", {time.x + 1, time.y + 1, time.w - 2, time.h - 2}, "10:45:00", "10:45:00", "10:30:00")
         .Screen(k.Folder(cp, later, dx, dy))
@@ -204,7 +205,7 @@ void UnitDevices(Kit& k) {
         .Done();
     Box month = f.At("month", dx, dy);
     const std::vector<std::string> months = {"一月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "十一月", "十二月"};
-    Form october = f;
+    Form october = dialogs::DateTime(10, 30, 4, 31);  // October 2026 starts on a Thursday
     october.SetText("month", "十月").SetState("apply", xp::ButtonState::kNormal);
     Question& m = k.Ask("把系统日期的月份改为“十月”。");
     open(m).List({month.x, month.Bottom(), month.w, 196}, months, 8, 9, "在月份列表中选择“十月”")
@@ -213,7 +214,7 @@ void UnitDevices(Kit& k) {
         .Screen(cp_shot)
         .Done();
     Box year = f.At("year", dx, dy);
-    Form next_year = f;
+    Form next_year = dialogs::DateTime(10, 30, 3, 30);  // September 2027 starts on a Wednesday
     next_year.SetText("year", "2027").SetState("apply", xp::ButtonState::kNormal);
     Question& y = k.Ask("把系统日期的年份改为 2027 年。");
     open(y).Type("0020", {year.x + 1, year.y + 1, year.w - 2, year.h - 2}, "2027", "2027", "2026")

@@ -102,7 +102,7 @@ void UnitMixed(Kit& k) {
         .Screen(k.Folder(FolderWindow(bin).Select({"临时.txt"}), one, 200, 200))
         .Raw("2000", one.At("yes", 200, 200), "按回车键确认删除")
         .OrKey(0, kEnter)
-        .Screen(k.Folder(FolderWindow(bin).Items(rest)))
+        .Screen(k.Folder(FolderWindow(bin).Items(rest).Status(std::to_string(rest.size()) + " 个对象")))
         .Done();
   }
 
