@@ -5,17 +5,18 @@
 #include <stdexcept>
 
 namespace xpexam::bankgen::dialogs {
+
+void OkCancel(Form& f, int right, int y, bool apply) {
+  int x = right - (apply ? 3 * 80 : 2 * 80) + 6;
+  f.Button("ok", {x, y, 74, 22}, "确定", xp::ButtonState::kDefault);
+  f.Button("cancel", {x + 80, y, 74, 22}, "取消");
+  if (apply) f.Button("apply", {x + 160, y, 74, 22}, "应用(A)", xp::ButtonState::kDisabled);
+}
+
 namespace {
 
 using xp::ButtonState;
 
-// OK, Cancel (and Apply) at the bottom right of a dialog.
-void OkCancel(Form& f, int right, int y, bool apply = true) {
-  int x = right - (apply ? 3 * 80 : 2 * 80) + 6;
-  f.Button("ok", {x, y, 74, 22}, "确定", ButtonState::kDefault);
-  f.Button("cancel", {x + 80, y, 74, 22}, "取消");
-  if (apply) f.Button("apply", {x + 160, y, 74, 22}, "应用(A)", ButtonState::kDisabled);
-}
 
 void Monitor(cairo_t* cr, const Box& b, Rgb screen, const std::string& inner = "") {
   FillRounded(cr, {b.x, b.y, b.w, b.h - 18}, 4, Hex(0xE8E6DA));

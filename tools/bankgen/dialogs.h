@@ -7,6 +7,9 @@
 
 namespace xpexam::bankgen::dialogs {
 
+// OK, Cancel (and Apply) at the bottom right of a dialog whose right edge is at `right`.
+void OkCancel(Form& f, int right, int y, bool apply = true);
+
 Form FileProperties(const std::string& name, Icon icon, const std::string& type, const std::string& location,
                     const std::string& size);
 // A folder's properties on the 共享 tab; My Documents' properties on the 目标 tab.

@@ -67,9 +67,7 @@ Form FolderProperties(const std::string& name, const std::string& location) {
   f.Check("readonly", 104, 318, "只读(R)", false);
   f.Check("hidden", 104, 344, "隐藏(H)", false);
   f.Button("advanced", {268, 341, 74, 22}, "高级(D)...");
-  f.Button("ok", {120, 408, 74, 22}, "确定", xp::ButtonState::kDefault);
-  f.Button("cancel", {200, 408, 74, 22}, "取消");
-  f.Button("apply", {280, 408, 74, 22}, "应用(A)", xp::ButtonState::kDisabled);
+  dialogs::OkCancel(f, 354, 408);
   return f;
 }
 

@@ -38,9 +38,7 @@ Form ShortcutProperties(const std::string& name, Icon icon, const std::string& t
   f.Button("find", {22, 330, 100, 22}, "查找目标(F)...");
   f.Button("icon_button", {130, 330, 100, 22}, "更改图标(C)...");
   f.Button("advanced", {238, 330, 100, 22}, "高级(D)...");
-  f.Button("ok", {120, 408, 74, 22}, "确定", xp::ButtonState::kDefault);
-  f.Button("cancel", {200, 408, 74, 22}, "取消");
-  f.Button("apply", {280, 408, 74, 22}, "应用(A)", xp::ButtonState::kDisabled);
+  dialogs::OkCancel(f, 354, 408);
   return f;
 }
 
