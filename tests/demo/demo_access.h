@@ -14,6 +14,7 @@ struct FrmYanShiTestAccess {
   // The window's own steps, called as its timers call them.
   FrmYanShi& d;
   void AdvanceStep() { d.AdvanceStep(); }
+  void RightKeyMenu() { d.RightKeyMenu(); }
 };
 
 inline FrmYanShiControls& Ui(FrmYanShi& d) { return FrmYanShiTestAccess::Controls(d); }

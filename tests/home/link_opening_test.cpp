@@ -141,5 +141,64 @@ TEST_F(HomeLinks, AHandlerStillRunningAfterAWhileHasTakenTheLink) {
   EXPECT_FALSE(Ui(home).TimLink.Enabled());
 }
 
+// The banner comes from the server: a click on it hands its link to the desktop's handler only
+// when it is a web address, never a path, a file: URL or a program's name, which the handler
+// would open or start. Nothing is said either way.
+TEST_F(HomeLinks, TheBannerOpensItsLinkOnlyWhenItIsAWebAddress) {
+  struct Case {
+    std::vector<std::string> banner;  // the banner file's lines
+    bool opened;
+  };
+  // The ones not opened first: by the time the last web address is opened, a handler started
+  // for any of them has had its turn.
+  const Case cases[] = {
+      {{"欢迎", "0", "/home/learner/Downloads/setup.sh"}, false},
+      {{"欢迎", "0", "file:///tmp/setup.sh"}, false},
+      {{"欢迎", "0", "setup.exe"}, false},
+      {{"欢迎", "0", "C:\\Program Files\\setup.exe"}, false},
+      {{"欢迎", "0", "javascript:alert(1)"}, false},
+      {{"欢迎", "0", "http:/www.example.invalid/"}, false},
+      {{"欢迎", "0", " http://www.example.invalid/lead"}, false},  // the handler would take it for a path
+      {{"欢迎", "0", ""}, false},
+      {{"欢迎"}, false},
+      {{"欢迎", "0", "http://www.example.invalid/ad"}, true},
+      {{"欢迎", "0", "HTTPS://www.example.invalid/ad?id=1&from=banner"}, true},
+      {{"欢迎", "0", "https://www.example.invalid/trail "}, true},  // handed over as the file holds it
+  };
+  platform::SetShellOpener(Opener(0));
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    const std::string link = c.banner.size() > 2 ? c.banner[2] : "<no third line>";
+    SCOPED_TRACE(link);
+    ASSERT_TRUE(platform::WriteTextLines(dir_ / "ksdata/170100.mxy", c.banner));
+    FrmFengmian& home = FrmFengmian::Get();
+    home.Show();
+    Act(home).ClickBotn_Click(button::kHelp);
+    ASSERT_TRUE(Ui(home).PicAd.Visible() && Ui(home).LblAD.Caption() == "欢迎") << "the banner does not show";
+    const forms::Point p = Centre(Ui(home).LblAD);
+    in_.Click(p.x, p.y);
+    forms::Pump();
+    EXPECT_FALSE(frame::FrmQOMSGBOX::IsLoaded()) << "a click on the banner with the link '" << link << "' says something";
+    EXPECT_FALSE(Ui(home).TimLink.Enabled());
+    if (c.opened) expected.push_back(link);
+    home.Unload();
+  }
+  // The handler notes each address it is given.
+  std::vector<std::string> opened;
+  for (int i = 0; i < 500; ++i) {
+    opened = platform::ReadTextLines(dir_ / "opened.txt").value_or(std::vector<std::string>{});
+    if (opened.size() >= expected.size()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  opened = platform::ReadTextLines(dir_ / "opened.txt").value_or(std::vector<std::string>{});
+  for (const std::string& link : opened)
+    EXPECT_NE(std::find(expected.begin(), expected.end(), link), expected.end())
+        << "a click on the banner handed '" << link << "' to the desktop's handler, which opens or starts it";
+  for (const std::string& link : expected)
+    EXPECT_NE(std::find(opened.begin(), opened.end(), link), opened.end())
+        << "a click on the banner did not open the web address '" << link << "'";
+}
+
 }  // namespace
 }  // namespace xpexam::home

@@ -15,6 +15,7 @@
 #include "home/home_screen.h"
 #include "desktop/session_files.h"
 #include "platform/codepage.h"
+#include "platform/line_index.h"
 #include "platform/strings.h"
 #include "platform/textfile.h"
 #include "tests/desktop/desktop_fixture.h"
@@ -133,6 +134,50 @@ TEST_F(HomeScreenTest, RecordPracticeMessages) {
     EXPECT_EQ(Press(c.button), std::string("\r\n\r\n\r\n") + c.message);
     EXPECT_FALSE(Bar().Visible());
     home.Unload();
+  }
+}
+
+// A practice holds as many questions as the session has places, 500: a longer list is cut there
+// and every shorter one is practised whole, its last question with its own steps. The list cycles
+// through unit 3's five questions (0301 to 0305), so neighbours differ.
+TEST_F(HomeScreenTest, RecordPracticeKeepsUpTo500Questions) {
+  struct Case {
+    int button;  // 22 bookmarks, 24 wrong answers
+    std::vector<int> toggles;
+    long codes, flags;  // in the list and the flag line
+    long practised;
+  };
+  const Case cases[] = {
+      {22, {}, 124, 124, 124}, {22, {}, 125, 125, 125}, {22, {}, 126, 126, 126},
+      {24, {}, 126, 126, 126}, {24, {43}, 126, 1, 126},  // all entries: codes past the flags too
+      {22, {}, 499, 499, 499}, {22, {}, 500, 500, 500}, {22, {}, 501, 501, 500}, {24, {43}, 600, 600, 500},
+  };
+  auto code_at = [](long i) { return 301 + static_cast<int>((i - 1) % 5); };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.button == 22 ? "a bookmark" : "a wrong-answer") + " practice of " +
+                              std::to_string(c.codes) + " questions";
+    SCOPED_TRACE(what);
+    EndBarSession();
+    std::string list;
+    for (long i = 1; i <= c.codes; ++i) list += platform::ZeroPad(code_at(i), 4);
+    Write(c.button == 22 ? "ksdata/288862.mxy" : "ksdata/288863.mxy", {list});
+    Write(c.button == 22 ? "ksdata/288872.mxy" : "ksdata/288873.mxy", {std::string(static_cast<size_t>(c.flags), 'F')});
+    FrmFengmian& home = Home();
+    for (int t : c.toggles) Act(home).ClickBotn_Click(t);
+    EXPECT_EQ(Press(c.button), "");
+    ASSERT_TRUE(Bar().Visible()) << what << " did not start";
+    const long n = desktop::plan().questionCount();
+    EXPECT_EQ(n, c.practised) << what << " offers " << n << " questions";
+    const long last = std::min(n, c.practised);
+    ASSERT_GE(last, 1);
+    EXPECT_EQ(desktop::plan().question(last).code, code_at(last)) << "question " << last << " of " << what;
+    // The last question shows its own first step: its record, which the step file holds at its
+    // first line, carries its picture q1 to q5.
+    const auto record = platform::ReadLineOrLast(desktop::plan().stepFile(), desktop::plan().question(last).firstLine);
+    EXPECT_EQ(record ? record->substr(11, 2) : "<none>", "q" + std::to_string(code_at(last) - 300))
+        << "question " << last << " of " << what << " shows another question's steps";
+    Bar().Hide();
+    Desk().Hide();
   }
 }
 
