@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms/pictures.h"
+#include "platform/strings.h"
 
 #include "desktop/demonstration_state.h"
 #include "tests/demo/demo_fixture.h"
