@@ -153,6 +153,26 @@ struct Press {
 Press K(int key, int shift = 0) { return {key, shift, nullptr}; }
 Press T(const char* typed) { return {0, 0, typed}; }
 
+// "Shift+Delete", "typed \"xy\"": the keys as a learner names them.
+std::string Name(const Press& p) {
+  if (p.typed) return std::string("typed \"") + p.typed + "\"";
+  const std::pair<int, const char*> names[] = {
+      {kKeyBack, "Backspace"}, {kKeyDelete, "Delete"}, {kKeyHome, "Home"}, {kKeyEnd, "End"},
+      {kKeyLeft, "Left"},      {kKeyRight, "Right"},   {kKeyUp, "Up"},     {kKeyDown, "Down"},
+      {kKeyReturn, "Enter"},   {45, "Insert"},
+  };
+  std::string name = p.key >= 'A' && p.key <= 'Z' ? std::string(1, static_cast<char>(p.key)) : "key " + std::to_string(p.key);
+  for (const auto& [key, n] : names)
+    if (key == p.key) name = n;
+  return std::string(p.shift & kCtrlMask ? "Ctrl+" : "") + (p.shift & kShiftMask ? "Shift+" : "") + name;
+}
+
+// Line breaks made visible, for messages.
+std::string Visible(std::string text) {
+  for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "⏎");
+  return text;
+}
+
 // Every editing key of the text box, from a caret or a selection. The clipboard holds "剪"
 // before each row; "clip" is what it holds after (nullptr: unchanged).
 TEST_F(TextBoxTest, EveryEditingKeyFromEveryPlace) {
@@ -278,9 +298,8 @@ TEST_F(TextBoxTest, EveryEditingKeyFromEveryPlace) {
     TextBox& box = c.multi_line ? f.Text3 : f.Text1;
     const auto [text, start, length] = Parse(c.before);
     std::string keys;
-    for (const Press& p : c.keys)
-      keys += p.typed ? std::string(" \"") + p.typed + "\"" : " key " + std::to_string(p.key) + "+" + std::to_string(p.shift);
-    SCOPED_TRACE(std::string(c.before) + keys + (c.max_length ? " limit " + std::to_string(c.max_length) : "") +
+    for (const Press& p : c.keys) keys += " " + Name(p);
+    SCOPED_TRACE(Visible(c.before) + keys + (c.max_length ? " limit " + std::to_string(c.max_length) : "") +
                  (*c.password ? " password" : "") + (c.locked ? " locked" : ""));
     box.SetMaxLength(c.max_length);
     box.SetPasswordChar(c.password);
@@ -345,7 +364,7 @@ TEST_F(TextBoxTest, SeveralLinesScrollTheCaretLineIntoView) {
     step.act();
     Pump();
     EXPECT_EQ(box.FirstShownLine(), step.first_shown)
-        << "after " << step.what << " the caret is on line " << step.caret_line << " of " << Shown(box)
+        << "after " << step.what << " the caret is on line " << step.caret_line << " of " << Visible(Shown(box))
         << "; the box shows lines " << box.FirstShownLine() << " to " << box.FirstShownLine() + 2;
   }
   EXPECT_EQ(box.Text(), "01\r\n2\r\n3\r\n4");
@@ -358,7 +377,7 @@ TEST_F(TextBoxTest, SeveralLinesScrollTheCaretLineIntoView) {
   }
   shown = static_cast<int>(box.ShownLines().size());
   EXPECT_EQ(shown, 5);
-  EXPECT_EQ(box.FirstShownLine(), 2) << "typing on the wrapped fifth line of " << Shown(box);
+  EXPECT_EQ(box.FirstShownLine(), 2) << "typing on the wrapped fifth line of " << Visible(Shown(box));
 }
 
 TEST_F(TextBoxTest, SelectionProperties) {

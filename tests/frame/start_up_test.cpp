@@ -148,12 +148,13 @@ TEST_F(StartUp, TheRealWindowIsTitledByTheModule) {
     install_.WritePictures();
     auto& in = Screen();
     app::StartProgram();
-    EXPECT_EQ(in.HostTitle(), shown) << "the real window's title bar over the splash";
+    EXPECT_EQ(in.HostTitle(), shown) << "the real window's title bar over the splash shows \"" << in.HostTitle() << "\"";
     EXPECT_EQ(forms::PictureId(in.HostIcon()), "l62011") << "the real window's icon";
     in.Wait(1000);
     forms::Pump();
     ASSERT_TRUE(FrmFengmian::IsLoaded());
-    EXPECT_EQ(in.HostTitle(), shown) << "the real window's title bar over the home screen";
+    EXPECT_EQ(in.HostTitle(), shown) << "the real window's title bar over the home screen shows \""
+                                     << in.HostTitle() << "\"";
     session_.reset();
     ReleaseInstanceLock();
   }

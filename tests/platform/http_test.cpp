@@ -363,7 +363,8 @@ TEST_F(Download, RedirectsAreFollowedUpToFiveHops) {
     SCOPED_TRACE(std::to_string(redirects) + " redirects");
     const std::string url = hops.url() + "/hop/" + std::to_string(redirects);
     const HttpReply reply = HttpGet(url, 2);
-    EXPECT_EQ(reply.outcome, ok ? HttpOutcome::kComplete : HttpOutcome::kFailed);
+    EXPECT_EQ(reply.outcome == HttpOutcome::kComplete, ok) << "a reply arrives: " << reply.error;
+    EXPECT_EQ(reply.outcome == HttpOutcome::kFailed, !ok) << "the request fails";
     EXPECT_EQ(reply.body, ok ? "arrived" : "");
     ASSERT_TRUE(WriteFileAtomic(target_, "old"));
     EXPECT_EQ(DownloadToFile(url, target_).ok, ok);
