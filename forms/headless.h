@@ -40,6 +40,10 @@ class HeadlessBackend : public Backend {
   void MinimizeHost() override { host_minimized_ = true; }
   void RestoreHost() override { host_minimized_ = false; }
   std::function<platform::DateTime()> WallClock() override;
+  void SetHostWindow(const std::string& title, const PicturePtr& icon) override {
+    host_title_ = title;
+    host_icon_ = icon;
+  }
 
   // Queued input; coordinates are screen pixels. Mouse actions at a new place move there first,
   // with their own modifier state.
@@ -73,6 +77,9 @@ class HeadlessBackend : public Backend {
   // The host window is iconified: the runtime asked for it, or a queued Minimize came after
   // the last queued Restore.
   bool HostMinimized() const { return host_minimized_; }
+  // What the real window's title bar and icon would show.
+  const std::string& HostTitle() const { return host_title_; }
+  const PicturePtr& HostIcon() const { return host_icon_; }
   int PointerShapeShown() const { return shape_; }
   const PicturePtr& PointerIconShown() const { return icon_; }
   int FramesPresented() const { return frames_; }
@@ -99,6 +106,8 @@ class HeadlessBackend : public Backend {
   int frames_ = 0;
   std::vector<Rect> changed_;
   bool host_minimized_ = false;
+  std::string host_title_;
+  PicturePtr host_icon_;
 };
 
 // Processes the queue until it is empty (top level only: a nested loop meeting the end of the

@@ -324,8 +324,12 @@ void TextBox::ReplaceSelection(const std::string& text, bool typed) {
   const int n = static_cast<int>(chars_.size());
   const int s = SelStart(), e = s + SelLength();
   if (typed && max_length_ > 0) {
-    const int room = std::max(0, max_length_ - (n - (e - s)));
-    if (static_cast<int>(insert.size()) > room) insert.resize(room);
+    int room = std::max(0, max_length_ - (n - (e - s)));
+    if (static_cast<int>(insert.size()) > room) {
+      // A line break goes in whole or not at all: a lone CR would break the line without its LF.
+      if (room > 0 && insert[room - 1] == "\r" && insert[room] == "\n") --room;
+      insert.resize(room);
+    }
     if (insert.empty() && e == s) return;
   }
   std::vector<std::string> chars(chars_.begin(), chars_.begin() + s);

@@ -58,6 +58,8 @@ class TextBox : public TextControl {
 
   // The text as its lines are shown after wrapping at the box's width (line breaks excluded).
   std::vector<std::string> ShownLines() const;
+  // The index in ShownLines of the line at the top of a multi-line box, scrolled.
+  int FirstShownLine() const { return top_line_; }
 
  protected:
   int DefaultPointerShape() const override { return 3; }

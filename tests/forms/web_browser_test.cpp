@@ -186,6 +186,47 @@ TEST_F(WebBrowserTest, TallPageScrollsByWheelAndScrollBar) {
   EXPECT_EQ(again, top_rows);
 }
 
+// A click or a hover on a scrolled page takes the element drawn at that place. The page: thirty
+// blocks of 20 pixels, the odd ones links to their own pages, the even ones plain text.
+TEST_F(WebBrowserTest, AClickOnAScrolledPageTakesTheElementDrawnThere) {
+  std::string html = "<html><head><style>body { margin: 0; font-size: 12px } div, a { display: block; "
+                     "height: 20px; margin: 0; padding: 0 }</style></head><body>";
+  for (int i = 1; i <= 30; ++i) {
+    const std::string n = std::to_string(i);
+    html += i % 2 ? "<a href=\"p" + n + ".htm\">第" + n + "</a>" : "<div>第" + n + "</div>";
+    Write("p" + n + ".htm", platform::Utf8ToGbk("<p>第" + n + "页</p>"));
+  }
+  const std::string page = Write("list.htm", platform::Utf8ToGbk(html + "</body></html>"));
+  FrmWeb& f = FrmWeb::Get();
+  f.Show();
+  f.Web.Navigate(page);
+  ASSERT_EQ(f.Web.ContentHeight(), 600);
+  struct Case {
+    bool at_bottom;  // scrolled to the end (500 pixels down), else at the top
+    int y;           // in the viewer
+    int block;       // drawn there: block (y + scroll) / 20 + 1
+  } cases[] = {
+      {false, 5, 1},  {false, 25, 2}, {false, 45, 3},  {false, 99, 5},
+      {true, 5, 26},  {true, 25, 27}, {true, 45, 28},  {true, 99, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.at_bottom ? "scrolled to the end" : "at the top") + ", " + std::to_string(c.y) +
+                 " pixels into the viewer: block " + std::to_string(c.block));
+    f.Web.Navigate(page);
+    in_.Wheel(100, 60, c.at_bottom ? -100 : 100);
+    Pump();
+    ASSERT_EQ(f.Web.ScrollTop(), c.at_bottom ? 500 : 0);
+    const bool link = c.block % 2 == 1;
+    in_.Move(60, 10 + c.y);
+    Pump();
+    EXPECT_EQ(in_.PointerShapeShown(), link ? kHandPointer : 0) << "the pointer over the block drawn there";
+    in_.Click(60, 10 + c.y);
+    Pump();
+    EXPECT_EQ(f.Web.LocationURL(), link ? dir_ + "p" + std::to_string(c.block) + ".htm" : page)
+        << "the page the click opens";
+  }
+}
+
 // A page with a linked style sheet, an image, a bordered table with a cell background and two
 // links, in a 200 x 100 viewer at (10, 10).
 TEST_F(WebBrowserTest, StyledPageWithPictureTableAndLinks) {

@@ -308,6 +308,56 @@ TEST_F(WindowTest, DraggingFollowsThePointerSwallowsTheReleaseAndKeepsTimersTick
   EXPECT_EQ(log_.lines, (Lines{"tick", "drag over at 2100,1800", "drag over at 2100,1800", "mouse up"}));
 }
 
+// A window with the runtime's own title bar: pixels (200, 200)-(400, 400), its bar 25 pixels tall.
+class FrmTitled : public FormOf<FrmTitled> {
+ public:
+  FrmTitled() {
+    SetBorderStyle(forms::WindowBorder::kFixedDialog);
+    SetCaption("属性");
+    Move(3000, 3000, 3000, 3000);
+  }
+};
+
+// Esc during a drag puts the window back where the drag found it and ends the drag: the pointer
+// moving on, still held, moves it no more. A drag ended by the release keeps the new place.
+TEST_F(WindowTest, EscDuringADragPutsTheWindowBack) {
+  struct Case {
+    const char* name;
+    bool title_bar;           // dragged by the title bar, else by the borderless window's strip
+    std::vector<Point> moves;  // pointer offsets from the press, in pixels
+    bool escape;              // Esc before the release
+    double left, top;         // where the window ends, twips
+  } cases[] = {
+      {"strip: moved, Esc", false, {{20, 10}}, true, 1500, 1500},
+      {"strip: moved twice, Esc", false, {{20, 10}, {-60, 45}}, true, 1500, 1500},
+      {"strip: Esc before any move", false, {}, true, 1500, 1500},
+      {"strip: moved, released", false, {{20, 10}, {-60, 45}}, false, 1500 - 900, 1500 + 675},
+      {"title bar: moved, Esc", true, {{30, 20}}, true, 3000, 3000},
+      {"title bar: moved, released", true, {{30, 20}}, false, 3000 + 450, 3000 + 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form& form = c.title_bar ? static_cast<Form&>(FrmTitled::Get()) : static_cast<Form&>(FrmDrag::Get());
+    const Point press = c.title_bar ? Point{250, 210} : Point{110, 105};
+    const double left = c.title_bar ? 3000 : 1500, top = left;
+    form.Move(left, top);
+    form.Show();
+    in_.Press(press.x, press.y);
+    for (const Point& m : c.moves) in_.Move(press.x + m.x, press.y + m.y);
+    if (c.escape) {
+      in_.Key(kKeyEscape);
+      in_.Move(press.x + 50, press.y + 50);  // the drag is over: this moves nothing
+    }
+    const Point end = c.moves.empty() ? press : Point{press.x + c.moves.back().x, press.y + c.moves.back().y};
+    in_.Release(end.x, end.y);
+    Pump();
+    EXPECT_EQ(form.Left(), c.left) << "the window's left edge where the learner left it";
+    EXPECT_EQ(form.Top(), c.top) << "the window's top edge where the learner left it";
+    form.Unload();
+    Pump();
+  }
+}
+
 // A topmost bar over the main window.
 class FrmBar : public FormOf<FrmBar> {
  public:

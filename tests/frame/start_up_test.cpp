@@ -132,6 +132,34 @@ TEST_F(StartUp, EmptyTitleStillCentresTheLine) {
   EXPECT_DOUBLE_EQ(Ui(start).Label1.Left(), (start.Width() - Ui(start).Label1.Width()) / 2);
 }
 
+// The real window's title bar names the module from the settings, from the splash on and over
+// the home screen; an installation without a module title shows the program's caption there.
+TEST_F(StartUp, TheRealWindowIsTitledByTheModule) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"中文操作系统", "中文操作系统"},
+      {"Windows XP 练习", "Windows XP 练习"},
+      {"", "Tavrelo"},
+  };
+  for (const auto& [title, shown] : cases) {
+    SCOPED_TRACE(std::string("module title \"") + title + "\"");
+    install_.title = title;
+    install_.WriteSettings();
+    install_.WriteBank();
+    install_.WritePictures();
+    auto& in = Screen();
+    app::StartProgram();
+    EXPECT_EQ(in.HostTitle(), shown) << "the real window's title bar over the splash shows \"" << in.HostTitle() << "\"";
+    EXPECT_EQ(forms::PictureId(in.HostIcon()), "l62011") << "the real window's icon";
+    in.Wait(1000);
+    forms::Pump();
+    ASSERT_TRUE(FrmFengmian::IsLoaded());
+    EXPECT_EQ(in.HostTitle(), shown) << "the real window's title bar over the home screen shows \""
+                                     << in.HostTitle() << "\"";
+    session_.reset();
+    ReleaseInstanceLock();
+  }
+}
+
 TEST_F(StartUp, HomeScreenReplacesTheSplashAfterOneTick) {
   install_.WriteSettings();
   install_.WriteBank();

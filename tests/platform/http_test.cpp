@@ -220,7 +220,11 @@ class Download : public Http {
     fs::create_directories(dir_);
     target_ = (dir_ / "170100.mxy").string();
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    fs::remove_all(dir_);
+    // The pump a test installed refers to its own locals: it goes with the test.
+    Http::TearDown();
+  }
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
@@ -293,6 +297,79 @@ TEST_F(Download, TotalTimeAndSizeLimitsKeepTheOldFileAndTheWindowsAlive) {
   EXPECT_NE(r.error.find("larger"), std::string::npos) << r.error;
   EXPECT_EQ(*ReadFileBytes(target_), "old");
   EXPECT_EQ(Entries(), std::vector<std::string>{"170100.mxy"});
+}
+
+// A reply without a length (chunked, or ended by closing the connection) can only be measured
+// as it arrives: it is held to the same limit as one whose length is announced.
+TEST_F(Download, EveryReplyIsHeldToTheSizeLimitWithOrWithoutALength) {
+  using Framing = ScriptedReply::Framing;
+  // /<framing>/<size>: that many bytes, each different from its neighbours.
+  auto body_of = [](size_t size) {
+    std::string body(size, '\0');
+    for (size_t i = 0; i < size; ++i) body[i] = static_cast<char>('a' + i % 26);
+    return body;
+  };
+  LoopbackServer sized([&](const std::string& target) {
+    ScriptedReply r;
+    const size_t slash = target.find('/', 1);
+    const std::string framing = target.substr(1, slash - 1);
+    r.body = body_of(std::stoul(target.substr(slash + 1)));
+    r.framing = framing == "chunked" ? Framing::kChunked : framing == "close" ? Framing::kUntilClose : Framing::kLength;
+    return r;
+  });
+  struct Case {
+    size_t size;
+    bool ok;
+  } cases[] = {
+      {0, true}, {1, true}, {99, true}, {100, true}, {101, false}, {107, false}, {1000, false}, {300000, false},
+  };
+  for (const char* framing : {"length", "chunked", "close"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(framing) + " reply of " + std::to_string(c.size) + " bytes, limit 100");
+      ASSERT_TRUE(WriteFileAtomic(target_, "old banner"));
+      DownloadLimits limits;
+      limits.max_bytes = 100;
+      const DownloadResult r =
+          DownloadToFile(sized.url() + "/" + framing + "/" + std::to_string(c.size), target_, limits);
+      EXPECT_EQ(r.ok, c.ok) << r.error;
+      EXPECT_EQ(*ReadFileBytes(target_), c.ok ? body_of(c.size) : "old banner")
+          << "the file is the whole reply or stays as it was";
+      EXPECT_EQ(r.error, c.ok ? "" : "larger than 100 bytes");
+      EXPECT_EQ(Entries(), std::vector<std::string>{"170100.mxy"});
+    }
+  }
+  // A chunked reply cut off before its last chunk is incomplete, whatever its size so far.
+  LoopbackServer cut([](const std::string&) {
+    ScriptedReply r = Reply(200, "twenty bytes of text");
+    r.framing = ScriptedReply::Framing::kChunked;
+    r.cut = true;
+    return r;
+  });
+  ASSERT_TRUE(WriteFileAtomic(target_, "old banner"));
+  const DownloadResult r = DownloadToFile(cut.url() + "/x", target_);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(*ReadFileBytes(target_), "old banner");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"170100.mxy"});
+}
+
+// A chain of redirects is followed up to five hops; a sixth is a failure, not a loop for ever.
+TEST_F(Download, RedirectsAreFollowedUpToFiveHops) {
+  LoopbackServer hops([](const std::string& target) {
+    const int left = std::stoi(target.substr(target.rfind('/') + 1));
+    return left == 0 ? Reply(200, "arrived") : Redirect("/hop/" + std::to_string(left - 1));
+  });
+  const std::pair<int, bool> cases[] = {{0, true}, {1, true}, {4, true}, {5, true}, {6, false}, {40, false}};
+  for (const auto& [redirects, ok] : cases) {
+    SCOPED_TRACE(std::to_string(redirects) + " redirects");
+    const std::string url = hops.url() + "/hop/" + std::to_string(redirects);
+    const HttpReply reply = HttpGet(url, 2);
+    EXPECT_EQ(reply.outcome == HttpOutcome::kComplete, ok) << "a reply arrives: " << reply.error;
+    EXPECT_EQ(reply.outcome == HttpOutcome::kFailed, !ok) << "the request fails";
+    EXPECT_EQ(reply.body, ok ? "arrived" : "");
+    ASSERT_TRUE(WriteFileAtomic(target_, "old"));
+    EXPECT_EQ(DownloadToFile(url, target_).ok, ok);
+    EXPECT_EQ(*ReadFileBytes(target_), ok ? "arrived" : "old");
+  }
 }
 
 TEST(IsWebLink, OnlyHttpAndHttpsAddresses) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -122,6 +123,46 @@ TEST(LineIndex, LineOrLastGivesTheLastLineOfAShorterFile) {
       EXPECT_TRUE(untouched);
     }
   }
+}
+
+// Open descriptors of this process: every index keeps its file open.
+int OpenFiles() {
+  int n = 0;
+  for (auto it = std::filesystem::directory_iterator("/proc/self/fd"); it != std::filesystem::directory_iterator(); ++it) ++n;
+  return n;
+}
+
+// Eight files are indexed at a time (the session's step files and step text); a ninth pushes
+// out the one used longest ago. Every file still reads as its own, indexed, pushed out or back.
+TEST(LineIndex, PastItsCapacityEveryFileStillReadsItsOwnLines) {
+  for (int files : {7, 8, 9, 10, 17}) {
+    SCOPED_TRACE(std::to_string(files) + " files indexed");
+    ClearLineIndexes();
+    TempDir dir;
+    std::vector<std::string> paths;
+    // File k: "k.1", "k.2", ... with k lines, so that no two files have the same count.
+    auto line = [](int k, int n) { return std::to_string(k) + "." + std::to_string(n); };
+    for (int k = 1; k <= files; ++k) {
+      std::string bytes;
+      for (int n = 1; n <= k; ++n) bytes += line(k, n) + "\r\n";
+      paths.push_back(dir.Write("2888" + std::to_string(10 + k) + ".mxy", bytes));
+    }
+    const int open_before = OpenFiles();
+    // Each file read once in turn: the last one read is always the newest index.
+    for (int k = 1; k <= files; ++k) {
+      EXPECT_EQ(ReadRawLineAt(paths[k - 1], k), line(k, k)) << "first read of file " << k;
+      EXPECT_EQ(CountLines(paths[k - 1]), k) << "file " << k;
+    }
+    EXPECT_EQ(OpenFiles() - open_before, std::min(files, 8)) << "files kept open by the indexes";
+    // Read again, newest first, then oldest first: each gives its own lines.
+    for (int k = files; k >= 1; --k) {
+      EXPECT_EQ(ReadRawLineAt(paths[k - 1], 1), line(k, 1)) << "file " << k;
+      EXPECT_EQ(ReadRawLineAt(paths[k - 1], k + 1), std::nullopt) << "file " << k << " has " << k << " lines";
+    }
+    for (int k = 1; k <= files; ++k) EXPECT_EQ(ReadLineOrLast(paths[k - 1], 99), line(k, k)) << "file " << k;
+    EXPECT_EQ(OpenFiles() - open_before, std::min(files, 8)) << "files kept open by the indexes";
+  }
+  ClearLineIndexes();
 }
 
 TEST(ReadFileBytes, ReadsWholeFilesOfEverySize) {

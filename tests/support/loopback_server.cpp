@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace xpexam::testing {
@@ -101,9 +103,24 @@ void LoopbackServer::Serve(int fd) {
     if (reply.delay_ms == 0 || Idle(reply.delay_ms)) {
       std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " Scripted\r\n";
       size_t length = reply.body.size() + (reply.cut ? 100 : 0);
-      head += "Content-Length: " + std::to_string(length) + "\r\nConnection: close\r\n";
+      using Framing = ScriptedReply::Framing;
+      if (reply.framing == Framing::kLength) head += "Content-Length: " + std::to_string(length) + "\r\n";
+      if (reply.framing == Framing::kChunked) head += "Transfer-Encoding: chunked\r\n";
+      head += "Connection: close\r\n";
       for (const auto& h : reply.headers) head += h + "\r\n";
-      SendAll(fd, head + "\r\n" + reply.body);
+      if (reply.framing != Framing::kChunked) {
+        SendAll(fd, head + "\r\n" + reply.body);
+      } else {
+        std::string out = head + "\r\n";
+        const size_t step = std::max<size_t>(reply.chunk_bytes, 1);
+        for (size_t at = 0; at < reply.body.size(); at += step) {
+          const std::string chunk = reply.body.substr(at, step);
+          char size[32];
+          std::snprintf(size, sizeof size, "%zx\r\n", chunk.size());
+          out += size + chunk + "\r\n";
+        }
+        SendAll(fd, out + (reply.cut ? "" : "0\r\n\r\n"));
+      }
     }
   }
   ::close(fd);

@@ -14,6 +14,10 @@ struct ScriptedReply {
   std::vector<std::string> headers;  // extra header lines, e.g. "Location: /x"
   int delay_ms = 0;                  // wait before replying; -1: never reply
   bool cut = false;                  // announce more body than is sent, then close
+  // How the body's end is told: by its length, by chunks of chunk_bytes
+  // (Transfer-Encoding: chunked), or by closing the connection; the last two give no length.
+  enum class Framing { kLength, kChunked, kUntilClose } framing = Framing::kLength;
+  size_t chunk_bytes = 7;
 };
 
 class LoopbackServer {
