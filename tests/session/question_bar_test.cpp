@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "desktop/answer_input_method.h"
+#include "frame/candidate.h"
 #include "forms/pictures.h"
 #include "forms/screen_layout.h"
 #include "desktop/session_plan.h"
@@ -353,6 +354,102 @@ TEST_F(FrmTmTest, TheInputMethodMenuOffersEveryInputMethodAndThePlainLayout) {
   EXPECT_FALSE(forms::Ended());
   platform::SetKeyboardLayouts(installed);
 }
+
+// The bar at 96, 120 and 144 dpi: laid out in design twips times the scale, it is as large
+// in pixels at each and its parts stand where they stand at 96 dpi.
+struct BarDpi {
+  int dpi;
+  int width, height;
+  double twips_per_pixel;
+  int menu_rise;  // 300 bar twips per item, unscaled, for the three items below: pixels
+  friend void PrintTo(const BarDpi& d, std::ostream* os) { *os << d.dpi << " dpi"; }
+};
+
+class BarAtDpi : public DesktopTest, public ::testing::WithParamInterface<BarDpi> {
+ protected:
+  BarAtDpi() : DesktopTest(GetParam().width, GetParam().height, GetParam().twips_per_pixel) {
+    Write("data/288870.mxy", {"010103Open the folder", "010202Rename it", "010301Last"});
+    desktop::editPlan().SetQuestionCount(3);
+  }
+};
+
+// Each caption of the candidate panel has its own value beside it: the seat number (07) beside
+// 座 位 号, the sitting (18) beside 场    次. Captions at 112 pixels from the panel's left, values
+// at 176, rows 21 pixels apart from 8.
+TEST_P(BarAtDpi, TheCandidatePanelShowsEachValueBesideItsCaption) {
+  frame::editCandidate().SetName("张三");
+  frame::editCandidate().SetSeatNo("07");
+  frame::editCandidate().SetSittingNo("18");
+  frame::editCandidate().SetArchiveNo("888888");
+  frame::editCandidate().SetIdCardNo("320102199912315678");
+  desktop::editPlan().SetRunMode(desktop::RunMode::kTimedExam);
+  auto& bar = Bar();
+  Desk().Show();
+  bar.Show();
+  DockBar();
+  Act(bar).CmdGN_Click(bar_button::kCandidate);
+  ASSERT_TRUE(Ui(bar).FrmKSXX.Visible());
+  const forms::Rect panel = Ui(bar).FrmKSXX.ScreenRect();
+  const forms::Label* values[] = {&Ui(bar).KsName1, &Ui(bar).KsZWH1, &Ui(bar).KsCC1,
+                                  &Ui(bar).KsDAH1,  &Ui(bar).KsKM1,  &Ui(bar).KsSFZ1};
+  struct Row {
+    const char* caption;
+    const char* value;
+  };
+  const Row rows[] = {{"姓    名：", "张三"},   {"座 位 号：", "07"},     {"场    次：", "18"},
+                      {"档 案 号：", "888888"}, {"报考科目：", "XP模块"}, {"身份证号：", "320102199912315678"}};
+  for (int k = 0; k <= 5; ++k) {
+    SCOPED_TRACE(rows[k].caption);
+    const forms::Rect label = Ui(bar).Label1[k].ScreenRect();
+    EXPECT_EQ(Ui(bar).Label1[k].Caption(), rows[k].caption);
+    EXPECT_EQ(label.x - panel.x, 112);
+    EXPECT_EQ(label.y - panel.y, 8 + 21 * k);
+    std::string beside;
+    for (const forms::Label* v : values) {
+      const forms::Rect r = v->ScreenRect();
+      if (r.y == label.y && r.x - panel.x == 176) beside += v->Caption();
+    }
+    EXPECT_EQ(beside, rows[k].value) << "the panel shows " << rows[k].caption << " " << beside;
+    EXPECT_NEAR(Ui(bar).Label1[k].FontSize() * GetParam().dpi / 72, 12, 1e-9);
+  }
+}
+
+// The menu opens to the left of "EN" and upwards, its top 300 bar twips per item above the
+// label's top: a click on its first row takes the plain layout, one just above it or to the
+// right of its edge takes nothing.
+TEST_P(BarAtDpi, TheInputMethodMenuOpensAboveItsLabel) {
+  const auto installed = platform::KeyboardLayouts();
+  platform::SetKeyboardLayouts({{0x222, "plain", ""}, {0x111, "A", "输入法甲"}, {0x333, "B", "输入法乙"}});
+  desktop::editAnswerInputMethod().SetSwitching(true);
+  auto& bar = Bar();
+  Desk().Show();
+  bar.Show();
+  DockBar();
+  ASSERT_EQ(Vars(bar).mNextImeItem, 3);
+  const forms::Rect en = Ui(bar).LblIME.ScreenRect();
+  const int top = en.y - GetParam().menu_rise;
+  struct Attempt {
+    int x, y;
+    uint32_t layout;  // afterwards; 0 for none chosen
+  };
+  const Attempt tries[] = {{en.x - 10, top - 3, 0}, {en.x + 5, top + 8, 0}, {en.x - 10, top + 8, 0x222}};
+  for (const Attempt& t : tries) {
+    // The menu's own loop takes the second click.
+    in_.Click(en.x + en.w / 2, en.y + en.h / 2);
+    in_.Click(t.x, t.y);
+    forms::Pump();
+    ASSERT_FALSE(forms::Ended()) << "the menu did not take the click";
+    EXPECT_EQ(desktop::answerInputMethod().layout(), t.layout)
+        << "a click " << (en.y - t.y) << " pixels above EN's top and " << (en.x - t.x)
+        << " left of its edge chose " << desktop::answerInputMethod().layout();
+  }
+  platform::SetKeyboardLayouts(installed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, BarAtDpi,
+                         ::testing::Values(BarDpi{96, 1024, 768, 15, 60}, BarDpi{120, 1280, 1024, 12, 75},
+                                           BarDpi{144, 1600, 1200, 10, 90}),
+                         [](const auto& info) { return std::to_string(info.param.dpi) + "dpi"; });
 
 }  // namespace
 }  // namespace xpexam::session
