@@ -251,8 +251,8 @@ TEST_P(HighDpiDesktop, EachDrawnRowOfTheLocationListChoosesItsEntry) {
     EXPECT_EQ(At(Ui(d).PicList).h, 22) << "choosing an entry did not close the list";
     EXPECT_EQ(Ui(d).ImgSelAD.Picture(), Ui(d).ImgLiN[i].Picture())
         << "a click on drawn row " << i << " chose another entry";
-    EXPECT_EQ(At(Ui(d).ImgSelAD).x, 100 + chosen_left[i]);
-    EXPECT_EQ(At(Ui(d).ImgSelAD).y, 200 + 3);
+    EXPECT_EQ(At(Ui(d).ImgSelAD), (Px{100 + chosen_left[i], 200 + 3, At(Ui(d).ImgLiN[i]).w, 16}))
+        << "the closed box does not show entry " << i << " with its icon at the box's left";
   }
   EXPECT_EQ(desktop::cursor().step(), 1);
 

@@ -373,6 +373,71 @@ class BarAtDpi : public DesktopTest, public ::testing::WithParamInterface<BarDpi
   }
 };
 
+// Every part of the bar, in pixels from the bar's top left: design twips / 15, at every dpi
+// (the main panel and the number page lie 30 pixels down, below the title strip).
+TEST_P(BarAtDpi, EveryPartOfTheBarLiesWhereItLiesAt96Dpi) {
+  auto& bar = Bar();
+  Desk().Show();
+  bar.Show();
+  DockBar();
+  const forms::Rect origin = bar.ClientScreenRect();
+  EXPECT_EQ(origin.w, 332);
+  EXPECT_EQ(origin.h, 242);
+  struct Part {
+    const char* what;
+    const forms::Control* control;
+    forms::Rect at;
+  };
+  auto& ui = Ui(bar);
+  using namespace bar_button;
+  const Part parts[] = {
+      {"drag strip", &ui.lblMove, {0, 0, 332, 30}},
+      {"collapse button", &ui.LblZXH, {279, 2, 22, 22}},
+      {"close button", &ui.LblClose, {306, 2, 22, 22}},
+      {"previous", &ui.CmdGN[kPrevious], {6, 31, 48, 22}},
+      {"next", &ui.CmdGN[kNext], {68, 31, 48, 22}},
+      {"redo", &ui.CmdGN[kRestartQuestion], {130, 31, 58, 22}},
+      {"bookmark", &ui.CmdGN[kBookmark], {202, 31, 58, 22}},
+      {"remove bookmark", &ui.CmdGN[kClearBookmark], {202, 31, 58, 22}},
+      {"number page", &ui.CmdGN[kNumberPage], {274, 31, 48, 22}},
+      {"end", &ui.CmdGN[kSaveAndExit], {6, 187, 58, 22}},
+      {"hand in", &ui.CmdGN[kHandIn], {6, 187, 58, 22}},
+      {"hint", &ui.CmdGN[kHints], {134, 187, 58, 22}},
+      {"candidate", &ui.CmdGN[kCandidate], {134, 187, 58, 22}},
+      {"demonstration", &ui.CmdGN[kDemonstration], {262, 187, 58, 22}},
+      {"see the answer", &ui.CmdGN[kSeeAnswer], {262, 187, 58, 22}},
+      {"question text", &ui.RtbTM, {6, 60, 318, 121}},
+      {"picture button", &ui.Image2, {248, 150, 58, 22}},
+      {"time left", &ui.LblTime, {6, 214, 81, 19}},
+      {"time bar", &ui.PTime, {91, 214, 137, 19}},
+      {"name", &ui.LblName, {230, 214, 49, 19}},
+      {"EN", &ui.LblIME, {282, 214, 41, 19}},
+      {"input-method help", &ui.CmdEn, {307, 214, 16, 18}},
+      {"unfinished list", &ui.PicUnit, {6, 214, 272, 19}},
+      {"number 1", &ui.CmTNO[1], {4, 40, 30, 30}},
+      {"number 40", &ui.CmTNO[40], {292, 136, 30, 30}},
+      {"candidate photo", &ui.Image1, {8, 38, 97, 116}},
+  };
+  for (const Part& p : parts) {
+    const forms::Rect r = p.control->ScreenRect();
+    EXPECT_EQ((forms::Rect{r.x - origin.x, r.y - origin.y, r.w, r.h}), p.at)
+        << "the bar's " << p.what << " is not where it is at 96 dpi: " << r.x - origin.x << "," << r.y - origin.y
+        << " " << r.w << "x" << r.h;
+  }
+  // The texts are as many pixels high as at 96 dpi.
+  struct Font {
+    const char* what;
+    double points;  // at 96 dpi
+    double size;
+  };
+  const Font fonts[] = {{"question text", 11, ui.RtbTM.FontSize()},  {"title", 10, ui.LblBiao.FontSize()},
+                        {"time left", 9, ui.LblTime.FontSize()},     {"name", 9, ui.LblName.FontSize()},
+                        {"EN", 9, ui.LblIME.FontSize()},             {"unfinished list", 9, ui.LblUnit.FontSize()},
+                        {"picture button", 9, ui.Image2.FontSize()}};
+  for (const Font& f : fonts)
+    EXPECT_NEAR(f.size * GetParam().dpi / 72, f.points * 96 / 72, 1e-9) << "the bar's " << f.what << " font";
+}
+
 // Each caption of the candidate panel has its own value beside it: the seat number (07) beside
 // 座 位 号, the sitting (18) beside 场    次. Captions at 112 pixels from the panel's left, values
 // at 176, rows 21 pixels apart from 8.
