@@ -264,6 +264,29 @@ TEST_P(HighDpiDesktop, EachDrawnRowOfTheLocationListChoosesItsEntry) {
   EXPECT_EQ(desktop::cursor().step(), 2) << "choosing the drawn 本地磁盘 (C:) did not answer the step";
 }
 
+// A context menu at a stated place, 3000, 4500 design twips (pixels 200, 300), opened by a
+// left press on the target box at 1500, 1500 (1200 x 600): a click on its first row, 打开,
+// answers the step; a click beside or above the menu's corner finds no menu there.
+TEST_P(HighDpiDesktop, AContextMenuAtAStatedPlaceOpensThere) {
+  Write("sMenu.sys", {"图标", "0", "", "打开|资源管理器|搜索", "0", "", "0", "0", "", "0", "0", "", "0", "", "0"});
+  struct Case {
+    int x, y;  // the click after the menu opened
+    int16_t step;
+  };
+  const Case cases[] = {{200 - 4, 300 + 11, 1}, {200 + 30, 300 - 4, 1}, {200 + 30, 300 + 11, 2}};
+  for (const Case& c : cases) {
+    Steps({StepLine({{8, "3120"}, {66, "01500015000120000600"}, {125, "0300004500"}}), StepLine({{8, "9999"}})});
+    Load(1);
+    in_.Press(GetParam().left + 140, GetParam().top + 120);
+    in_.Release(GetParam().left + 140, GetParam().top + 120);
+    in_.Click(GetParam().left + c.x, GetParam().top + c.y);
+    forms::Pump();
+    ASSERT_FALSE(forms::Ended()) << "no menu took the click";
+    EXPECT_EQ(desktop::cursor().step(), c.step)
+        << "a click at " << c.x << ", " << c.y << (c.step == 2 ? " missed the menu's first row" : " chose an item");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Dpi, HighDpiDesktop, ::testing::ValuesIn(kDpis),
                          [](const auto& info) { return std::to_string(info.param.dpi) + "dpi"; });
 
