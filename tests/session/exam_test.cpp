@@ -105,21 +105,23 @@ TEST_F(SignInTest, TheEditingKeysOfTheSeatAndIdBoxes) {
     box.SetFocus();
     box.SetText(c.before);
     box.SetSelStart(c.caret);
+    std::string pressed;
     for (const char key : std::string(c.keys)) {
       switch (key) {
-        case '<': in_.Key(forms::kKeyBack); break;
-        case '>': in_.Key(forms::kKeyDelete); break;
-        case '[': in_.Key(forms::kKeyHome); break;
-        case ']': in_.Key(forms::kKeyEnd); break;
-        case '{': in_.Key(forms::kKeyHome, forms::kShiftMask); break;
-        case '(': in_.Key(forms::kKeyLeft); break;
-        case 'X': in_.Key('X', forms::kShiftMask); break;
-        default: in_.Type(std::string(1, key)); break;
+        case '<': in_.Key(forms::kKeyBack), pressed += " Backspace"; break;
+        case '>': in_.Key(forms::kKeyDelete), pressed += " Delete"; break;
+        case '[': in_.Key(forms::kKeyHome), pressed += " Home"; break;
+        case ']': in_.Key(forms::kKeyEnd), pressed += " End"; break;
+        case '{': in_.Key(forms::kKeyHome, forms::kShiftMask), pressed += " Shift+Home"; break;
+        case '(': in_.Key(forms::kKeyLeft), pressed += " Left"; break;
+        case 'X': in_.Key('X', forms::kShiftMask), pressed += " X"; break;
+        default: in_.Type(std::string(1, key)), pressed += std::string(" ") + key; break;
       }
     }
     forms::Pump();
-    EXPECT_EQ(box.Text(), c.after) << (c.id_box ? "ID" : "seat") << " box \"" << c.before << "\", caret at "
-                                   << c.caret << ", keys " << c.keys;
+    EXPECT_EQ(box.Text(), c.after) << "the " << (c.id_box ? "ID" : "seat") << " box held \"" << c.before
+                                   << "\" with the caret at " << c.caret << "; after" << pressed << " it reads \""
+                                   << box.Text() << "\"";
   }
 }
 
