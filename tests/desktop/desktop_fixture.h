@@ -41,8 +41,11 @@ inline void ResetSessionState() {
 
 class DesktopTest : public ::testing::Test {
  protected:
-  explicit DesktopTest(int width = 1024, int height = 768) : screen_(width, height) {
+  // A screen of other twips per pixel (12 at 120 dpi, 10 at 144) is scaled as the program scales.
+  explicit DesktopTest(int width = 1024, int height = 768, double twips_per_pixel = 15)
+      : screen_(width, height, twips_per_pixel) {
     ResetSessionState();
+    frame::editInstallation().SetScale(twips_per_pixel / 15, twips_per_pixel / 15);
     frame::editInstallation().SetAppPath(dir_.path());
     frame::editInstallation().SetDataPath(dir_.path() + "/data/");
     desktop::editPlan().SetTextFile(frame::installation().dataPath() + "288890.mxy");

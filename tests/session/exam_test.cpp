@@ -69,6 +69,62 @@ TEST_F(SignInTest, TheIdBoxTakesDigitsAndACheckLetterLast) {
   EXPECT_EQ(box.Text(), "123");
 }
 
+// The editing keys in both boxes, as a learner corrects what was typed: "<" Backspace, ">"
+// Delete, "[" Home, "]" End, "{" Shift+Home, "(" Left; any other character is typed. The ID
+// box's filter lets Backspace through, and a check letter is taken once Backspace has brought
+// a full box back to 17 characters.
+TEST_F(SignInTest, TheEditingKeysOfTheSeatAndIdBoxes) {
+  struct Case {
+    bool id_box;
+    const char* before;
+    int caret;
+    const char* keys;
+    const char* after;
+  };
+  const Case cases[] = {
+      {true, "1234", 4, "<", "123"},
+      {true, "1234", 2, "<", "134"},
+      {true, "1234", 0, "<", "1234"},
+      {true, "1234", 4, "<<9", "129"},
+      {true, "1234", 4, "a<", "123"},
+      {true, "1234", 1, ">", "134"},
+      {true, "1234", 4, "[>", "234"},
+      {true, "1234", 0, "]5", "12345"},
+      {true, "1234", 4, "((5", "12534"},
+      {true, "1234", 4, "{<", ""},
+      {true, "1234", 4, "{7", "7"},
+      {true, "123456789012345678", 18, "<X", "12345678901234567X"},
+      {true, "12345678901234567", 17, "<x", "1234567890123456"},
+      {false, "18", 2, "<7", "17"},
+      {false, "18", 2, "<<a", "a"},
+      {false, "123", 0, ">>", "3"},
+  };
+  auto& logon = Logon();
+  for (const Case& c : cases) {
+    auto& box = c.id_box ? Ui(logon).TxtSFZ : Ui(logon).TxtZwh;
+    box.SetFocus();
+    box.SetText(c.before);
+    box.SetSelStart(c.caret);
+    std::string pressed;
+    for (const char key : std::string(c.keys)) {
+      switch (key) {
+        case '<': in_.Key(forms::kKeyBack), pressed += " Backspace"; break;
+        case '>': in_.Key(forms::kKeyDelete), pressed += " Delete"; break;
+        case '[': in_.Key(forms::kKeyHome), pressed += " Home"; break;
+        case ']': in_.Key(forms::kKeyEnd), pressed += " End"; break;
+        case '{': in_.Key(forms::kKeyHome, forms::kShiftMask), pressed += " Shift+Home"; break;
+        case '(': in_.Key(forms::kKeyLeft), pressed += " Left"; break;
+        case 'X': in_.Key('X', forms::kShiftMask), pressed += " X"; break;
+        default: in_.Type(std::string(1, key)), pressed += std::string(" ") + key; break;
+      }
+    }
+    forms::Pump();
+    EXPECT_EQ(box.Text(), c.after) << "the " << (c.id_box ? "ID" : "seat") << " box held \"" << c.before
+                                   << "\" with the caret at " << c.caret << "; after" << pressed << " it reads \""
+                                   << box.Text() << "\"";
+  }
+}
+
 TEST_F(SignInTest, SigningInShowsTheCandidateThenOpensTheExamAtQuestionOne) {
   frame::editCandidate().SetName("张三");
   desktop::editCursor().GoToQuestion(7);

@@ -78,6 +78,53 @@ TEST_F(BarButtons, MovingBetweenQuestionsKeepsEachQuestionsStepAndPictures) {
   EXPECT_EQ(desktop::plan().question(1).status, 5);
 }
 
+// Question 1 shows a background and five overlays on step 1 and keeps them all on step 2;
+// question 2 shows its own. Back on question 1 at step 2, the learner sees question 1's six
+// pictures again, the fifth overlay with the others.
+TEST_F(BarButtons, BackOnAQuestionEveryPictureItShowedComesBack) {
+  const long overlay_at[] = {18, 34, 50, 135, 151};
+  auto step = [&](const char* code, const std::string& background, const std::string& overlays) {
+    std::vector<std::pair<long, std::string>> fields{{8, code}, {12, background}};
+    for (long k = 1; k <= 5; ++k)
+      fields.push_back({overlay_at[k - 1], "00" + std::to_string(k) + "0000300" + (overlays == "888888" ? overlays : overlays + std::to_string(k))});
+    std::string line(199, '0');
+    for (const auto& [pos, text] : fields) line.replace(static_cast<size_t>(pos - 1), text.size(), text);
+    return line;
+  };
+  using desktop::testing::StepLine;
+  Steps({step("0001", "400001", "50000"), step("0001", "888888", "888888"), StepLine({{8, "9999"}}),
+         step("0001", "400002", "60000"), step("0001", "888888", "888888"), StepLine({{8, "9999"}}),
+         StepLine({{8, "0001"}}), StepLine({{8, "0001"}}), StepLine({{8, "9999"}})});
+  for (const char* id : {"400001", "400002"}) Picture(id, 0x0000FF);
+  for (int k = 1; k <= 5; ++k) {
+    Picture("50000" + std::to_string(k), 0x00FF00);
+    Picture("60000" + std::to_string(k), 0xFF0000);
+  }
+  auto& bar = Bar();
+  auto tick = [&] {
+    in_.Wait(200);
+    forms::Pump();
+  };
+  Act(bar).LoadQuestion();
+  tick();
+  Act(Desk()).AdvanceStep();  // the learner answers step 1 of question 1
+  ASSERT_EQ(desktop::cursor().step(), 2);
+  ClickOn(Ui(bar).CmdGN[bar_button::kNext]);
+  tick();
+  ASSERT_EQ(desktop::cursor().question(), 2);
+  ASSERT_EQ(forms::PictureId(Ui(Desk()).Image5.Picture()), "600005");
+  ClickOn(Ui(bar).CmdGN[bar_button::kPrevious]);
+  tick();
+  ASSERT_EQ(desktop::cursor().question(), 1);
+  ASSERT_EQ(desktop::cursor().step(), 2);
+  EXPECT_EQ(forms::PictureId(Desk().Picture()), "400001") << "question 1's background is not back";
+  const forms::Image* overlays[] = {&Ui(Desk()).Image1, &Ui(Desk()).Image2, &Ui(Desk()).Image3, &Ui(Desk()).Image4,
+                                    &Ui(Desk()).Image5};
+  for (int k = 1; k <= 5; ++k)
+    EXPECT_EQ(forms::PictureId(overlays[k - 1]->Picture()), "50000" + std::to_string(k))
+        << "back on question 1, overlay " << k << " still shows question 2's picture";
+}
+
 TEST_F(BarButtons, BookmarkTogglesTheStatusAndTheButtonPair) {
   auto& bar = Bar();
   struct Case { int button; int16_t before, after; };

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "desktop/answer_input_method.h"
+#include "frame/candidate.h"
 #include "forms/pictures.h"
 #include "forms/screen_layout.h"
 #include "desktop/session_plan.h"
@@ -353,6 +354,167 @@ TEST_F(FrmTmTest, TheInputMethodMenuOffersEveryInputMethodAndThePlainLayout) {
   EXPECT_FALSE(forms::Ended());
   platform::SetKeyboardLayouts(installed);
 }
+
+// The bar at 96, 120 and 144 dpi: laid out in design twips times the scale, it is as large
+// in pixels at each and its parts stand where they stand at 96 dpi.
+struct BarDpi {
+  int dpi;
+  int width, height;
+  double twips_per_pixel;
+  int menu_rise;  // 300 bar twips per item, unscaled, for the three items below: pixels
+  friend void PrintTo(const BarDpi& d, std::ostream* os) { *os << d.dpi << " dpi"; }
+};
+
+class BarAtDpi : public DesktopTest, public ::testing::WithParamInterface<BarDpi> {
+ protected:
+  BarAtDpi() : DesktopTest(GetParam().width, GetParam().height, GetParam().twips_per_pixel) {
+    Write("data/288870.mxy", {"010103Open the folder", "010202Rename it", "010301Last"});
+    desktop::editPlan().SetQuestionCount(3);
+  }
+};
+
+// Every part of the bar, in pixels from the bar's top left: design twips / 15, at every dpi
+// (the main panel and the number page lie 30 pixels down, below the title strip).
+TEST_P(BarAtDpi, EveryPartOfTheBarLiesWhereItLiesAt96Dpi) {
+  auto& bar = Bar();
+  Desk().Show();
+  bar.Show();
+  DockBar();
+  const forms::Rect origin = bar.ClientScreenRect();
+  EXPECT_EQ(origin.w, 332);
+  EXPECT_EQ(origin.h, 242);
+  struct Part {
+    const char* what;
+    const forms::Control* control;
+    forms::Rect at;
+  };
+  auto& ui = Ui(bar);
+  using namespace bar_button;
+  const Part parts[] = {
+      {"drag strip", &ui.lblMove, {0, 0, 332, 30}},
+      {"collapse button", &ui.LblZXH, {279, 2, 22, 22}},
+      {"close button", &ui.LblClose, {306, 2, 22, 22}},
+      {"previous", &ui.CmdGN[kPrevious], {6, 31, 48, 22}},
+      {"next", &ui.CmdGN[kNext], {68, 31, 48, 22}},
+      {"redo", &ui.CmdGN[kRestartQuestion], {130, 31, 58, 22}},
+      {"bookmark", &ui.CmdGN[kBookmark], {202, 31, 58, 22}},
+      {"remove bookmark", &ui.CmdGN[kClearBookmark], {202, 31, 58, 22}},
+      {"number page", &ui.CmdGN[kNumberPage], {274, 31, 48, 22}},
+      {"end", &ui.CmdGN[kSaveAndExit], {6, 187, 58, 22}},
+      {"hand in", &ui.CmdGN[kHandIn], {6, 187, 58, 22}},
+      {"hint", &ui.CmdGN[kHints], {134, 187, 58, 22}},
+      {"candidate", &ui.CmdGN[kCandidate], {134, 187, 58, 22}},
+      {"demonstration", &ui.CmdGN[kDemonstration], {262, 187, 58, 22}},
+      {"see the answer", &ui.CmdGN[kSeeAnswer], {262, 187, 58, 22}},
+      {"question text", &ui.RtbTM, {6, 60, 318, 121}},
+      {"picture button", &ui.Image2, {248, 150, 58, 22}},
+      {"time left", &ui.LblTime, {6, 214, 81, 19}},
+      {"time bar", &ui.PTime, {91, 214, 137, 19}},
+      {"name", &ui.LblName, {230, 214, 49, 19}},
+      {"EN", &ui.LblIME, {282, 214, 41, 19}},
+      {"input-method help", &ui.CmdEn, {307, 214, 16, 18}},
+      {"unfinished list", &ui.PicUnit, {6, 214, 272, 19}},
+      {"number 1", &ui.CmTNO[1], {4, 40, 30, 30}},
+      {"number 40", &ui.CmTNO[40], {292, 136, 30, 30}},
+      {"candidate photo", &ui.Image1, {8, 38, 97, 116}},
+  };
+  for (const Part& p : parts) {
+    const forms::Rect r = p.control->ScreenRect();
+    EXPECT_EQ((forms::Rect{r.x - origin.x, r.y - origin.y, r.w, r.h}), p.at)
+        << "the bar's " << p.what << " is not where it is at 96 dpi: " << r.x - origin.x << "," << r.y - origin.y
+        << " " << r.w << "x" << r.h;
+  }
+  // The texts are as many pixels high as at 96 dpi.
+  struct Font {
+    const char* what;
+    double points;  // at 96 dpi
+    double size;
+  };
+  const Font fonts[] = {{"question text", 11, ui.RtbTM.FontSize()},  {"title", 10, ui.LblBiao.FontSize()},
+                        {"time left", 9, ui.LblTime.FontSize()},     {"name", 9, ui.LblName.FontSize()},
+                        {"EN", 9, ui.LblIME.FontSize()},             {"unfinished list", 9, ui.LblUnit.FontSize()},
+                        {"picture button", 9, ui.Image2.FontSize()}};
+  for (const Font& f : fonts)
+    EXPECT_NEAR(f.size * GetParam().dpi / 72, f.points * 96 / 72, 1e-9) << "the bar's " << f.what << " font";
+}
+
+// Each caption of the candidate panel has its own value beside it: the seat number (07) beside
+// 座 位 号, the sitting (18) beside 场    次. Captions at 112 pixels from the panel's left, values
+// at 176, rows 21 pixels apart from 8.
+TEST_P(BarAtDpi, TheCandidatePanelShowsEachValueBesideItsCaption) {
+  frame::editCandidate().SetName("张三");
+  frame::editCandidate().SetSeatNo("07");
+  frame::editCandidate().SetSittingNo("18");
+  frame::editCandidate().SetArchiveNo("888888");
+  frame::editCandidate().SetIdCardNo("320102199912315678");
+  desktop::editPlan().SetRunMode(desktop::RunMode::kTimedExam);
+  auto& bar = Bar();
+  Desk().Show();
+  bar.Show();
+  DockBar();
+  Act(bar).CmdGN_Click(bar_button::kCandidate);
+  ASSERT_TRUE(Ui(bar).FrmKSXX.Visible());
+  const forms::Rect panel = Ui(bar).FrmKSXX.ScreenRect();
+  const forms::Label* values[] = {&Ui(bar).KsName1, &Ui(bar).KsZWH1, &Ui(bar).KsCC1,
+                                  &Ui(bar).KsDAH1,  &Ui(bar).KsKM1,  &Ui(bar).KsSFZ1};
+  struct Row {
+    const char* caption;
+    const char* value;
+  };
+  const Row rows[] = {{"姓    名：", "张三"},   {"座 位 号：", "07"},     {"场    次：", "18"},
+                      {"档 案 号：", "888888"}, {"报考科目：", "XP模块"}, {"身份证号：", "320102199912315678"}};
+  for (int k = 0; k <= 5; ++k) {
+    SCOPED_TRACE(rows[k].caption);
+    const forms::Rect label = Ui(bar).Label1[k].ScreenRect();
+    EXPECT_EQ(Ui(bar).Label1[k].Caption(), rows[k].caption);
+    EXPECT_EQ(label.x - panel.x, 112);
+    EXPECT_EQ(label.y - panel.y, 8 + 21 * k);
+    std::string beside;
+    for (const forms::Label* v : values) {
+      const forms::Rect r = v->ScreenRect();
+      if (r.y == label.y && r.x - panel.x == 176) beside += v->Caption();
+    }
+    EXPECT_EQ(beside, rows[k].value) << "the panel shows " << rows[k].caption << " " << beside;
+    EXPECT_NEAR(Ui(bar).Label1[k].FontSize() * GetParam().dpi / 72, 12, 1e-9);
+  }
+}
+
+// The menu opens to the left of "EN" and upwards, its top 300 bar twips per item above the
+// label's top: a click on its first row takes the plain layout, one just above it or to the
+// right of its edge takes nothing.
+TEST_P(BarAtDpi, TheInputMethodMenuOpensAboveItsLabel) {
+  const auto installed = platform::KeyboardLayouts();
+  platform::SetKeyboardLayouts({{0x222, "plain", ""}, {0x111, "A", "输入法甲"}, {0x333, "B", "输入法乙"}});
+  desktop::editAnswerInputMethod().SetSwitching(true);
+  auto& bar = Bar();
+  Desk().Show();
+  bar.Show();
+  DockBar();
+  ASSERT_EQ(Vars(bar).mNextImeItem, 3);
+  const forms::Rect en = Ui(bar).LblIME.ScreenRect();
+  const int top = en.y - GetParam().menu_rise;
+  struct Attempt {
+    int x, y;
+    uint32_t layout;  // afterwards; 0 for none chosen
+  };
+  const Attempt tries[] = {{en.x - 10, top - 3, 0}, {en.x + 5, top + 8, 0}, {en.x - 10, top + 8, 0x222}};
+  for (const Attempt& t : tries) {
+    // The menu's own loop takes the second click.
+    in_.Click(en.x + en.w / 2, en.y + en.h / 2);
+    in_.Click(t.x, t.y);
+    forms::Pump();
+    ASSERT_FALSE(forms::Ended()) << "the menu did not take the click";
+    EXPECT_EQ(desktop::answerInputMethod().layout(), t.layout)
+        << "a click " << (en.y - t.y) << " pixels above EN's top and " << (en.x - t.x)
+        << " left of its edge chose " << desktop::answerInputMethod().layout();
+  }
+  platform::SetKeyboardLayouts(installed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, BarAtDpi,
+                         ::testing::Values(BarDpi{96, 1024, 768, 15, 60}, BarDpi{120, 1280, 1024, 12, 75},
+                                           BarDpi{144, 1600, 1200, 10, 90}),
+                         [](const auto& info) { return std::to_string(info.param.dpi) + "dpi"; });
 
 }  // namespace
 }  // namespace xpexam::session

@@ -11,6 +11,9 @@
 #include "desktop/session_plan_writer.h"
 #include "forms/app.h"
 #include "forms/form.h"
+#include "forms/label.h"
+#include "forms/msgbox.h"
+#include "forms/backend.h"
 #include "home/home_screen.h"
 #include "session/hooks.h"
 #include "session/session_exit.h"
@@ -131,6 +134,52 @@ TEST_F(PaperReview, NoLeavesTheFileAndNothingCompletedAsksNothing) {
   SaveSessionRecords();
   forms::Pump();
   EXPECT_EQ(Bytes("182403.mxy"), "010102020303\r\n");
+}
+
+// The question is the system's Yes/No box with No as its default: it comes up with No
+// focused, so Enter, Space or N keep the paper's wrong answers; only Yes drops the completed
+// ones, chosen by its key or by moving the focus onto it first.
+TEST_F(PaperReview, TheQuestionsKeysAndNoAsItsDefault) {
+  struct Case {
+    const char* keys;
+    std::vector<int> presses;
+    const char* after;
+  };
+  const char* kept = "010102020303\r\n";
+  const Case cases[] = {
+      {"Enter", {forms::kKeyReturn}, kept},
+      {"Space", {forms::kKeySpace}, kept},
+      {"N", {'N'}, kept},
+      {"Esc, then Enter", {forms::kKeyEscape, forms::kKeyReturn}, kept},
+      {"Y", {'Y'}, "0202\r\n"},
+      {"Right, then Enter", {forms::kKeyRight, forms::kKeyReturn}, "0202\r\n"},
+      {"Left, then Space", {forms::kKeyLeft, forms::kKeySpace}, "0202\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Session(review_);
+    std::string caption, prompt, focused;
+    in_.Call([&] {
+      for (forms::Form* f : forms::LoadedForms()) {
+        if (f->Name() != "MsgBox") continue;
+        caption = f->Caption();
+        if (f->ActiveControl()) focused = f->ActiveControl()->DisplayName();
+        for (forms::Control* control : f->AllControls())
+          if (control->DisplayName() == "Prompt") prompt = static_cast<forms::Label*>(control)->Caption();
+      }
+    });
+    for (int key : c.presses) in_.Key(key);
+    SaveSessionRecords();
+    forms::Pump();
+    EXPECT_EQ(focused, "Button2") << "the question does not come up with 否 as its default";
+    EXPECT_EQ(caption, forms::AppTitle());
+    EXPECT_EQ(prompt,
+              "本次答对的题目要从“错题复习”中去掉吗？\r\n"
+              "如果你认为掌握的还不太好，建议你点“否”，把它们保留在错题记录中。");
+    EXPECT_EQ(Bytes("182403.mxy"), c.after)
+        << "answered with " << c.keys << ", the paper's wrong answers "
+        << (std::string(c.after) == kept ? "were dropped" : "were kept");
+  }
 }
 
 TEST_F(SaveRecords, TheEndButtonClosesTheSessionAndReturnsToTheListItCameFrom) {
