@@ -63,6 +63,23 @@ TEST_F(MessageBox, AnswerProtocol) {
          in.Key(forms::kKeyEscape);
        },
        0},
+      // Enter, the keypad's Enter (the same key) and Space answer as the confirming button,
+      // the box's default, wherever the keyboard is in it.
+      {"Enter", [](HeadlessBackend& in, FrmQOMSGBOX&) { in.Key(forms::kKeyReturn); }, 1},
+      {"Space", [](HeadlessBackend& in, FrmQOMSGBOX&) { in.Key(forms::kKeySpace); }, 1},
+      {"Enter with the cancelling button focused",
+       [](HeadlessBackend& in, FrmQOMSGBOX& box) {
+         in.Call([&] { Ui(box).LblClick[0].SetFocus(); });
+         in.Key(forms::kKeyReturn);
+       },
+       1},
+      {"Ctrl+Enter is no answer, Esc then cancels",
+       [](HeadlessBackend& in, FrmQOMSGBOX&) {
+         in.Key(forms::kKeyReturn, forms::kCtrlMask);
+         in.Call([] { EXPECT_TRUE(FrmQOMSGBOX::IsLoaded()); });
+         in.Key(forms::kKeyEscape);
+       },
+       0},
       {"where the hidden button lies, then cancel",
        [&](HeadlessBackend& in, FrmQOMSGBOX& box) {
          forms::Rect r = Ui(box).LblClick[2].ScreenRect();
