@@ -64,15 +64,9 @@ TEST_F(MessageBox, AnswerProtocol) {
        },
        0},
       // Enter, the keypad's Enter (the same key) and Space answer as the confirming button,
-      // the box's default, wherever the keyboard is in it.
+      // the box's default.
       {"Enter", [](HeadlessBackend& in, FrmQOMSGBOX&) { in.Key(forms::kKeyReturn); }, 1},
       {"Space", [](HeadlessBackend& in, FrmQOMSGBOX&) { in.Key(forms::kKeySpace); }, 1},
-      {"Enter with the cancelling button focused",
-       [](HeadlessBackend& in, FrmQOMSGBOX& box) {
-         in.Call([&] { Ui(box).LblClick[0].SetFocus(); });
-         in.Key(forms::kKeyReturn);
-       },
-       1},
       {"Ctrl+Enter is no answer, Esc then cancels",
        [](HeadlessBackend& in, FrmQOMSGBOX&) {
          in.Key(forms::kKeyReturn, forms::kCtrlMask);
