@@ -51,6 +51,15 @@ bool FrmMain::SetUpStepCode(uint64_t load) {
   const auto same_load = [&] { return load == load_count_; };
   if (!scene_.PlacePasswordBox(rec, same_load)) return false;
   if (row.box == AnswerBox::kMultiLine && !scene_.Substitute(Text3, same_load)) return false;
+  // The box in Text1's place takes its focus as well, so typing needs no click first: the
+  // password box with its text selected as Text1 had it, the multi-line box with the caret at
+  // its start, as a newly opened document.
+  if (row.box == AnswerBox::kPassword || row.box == AnswerBox::kMultiLine) {
+    forms::TextBox& box = row.box == AnswerBox::kPassword ? Text2 : Text3;
+    Try([&] { box.SetFocus(); });
+    box.SetSelStart(0);
+    box.SetSelLength(row.box == AnswerBox::kPassword ? static_cast<int>(platform::Len(box.Text())) : 0);
+  }
   // The typing prompt replaces the hint line; the shown part is read once the answer box's own
   // check has run.
   if (row.desktop_prompt.clears_selection) Text1.SetSelLength(0);

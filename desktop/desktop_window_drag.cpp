@@ -102,7 +102,12 @@ void FrmMain::Label4_MouseUp(int, int shift, double x, double y) {
   // target box of the step loaded by then.
   const StepRecord rec = Step();
   const DragStep step = DragStepOf(Step());
-  if (shift != step.shift) return;
+  if (shift != step.shift) {
+    // A drop with other modifiers than the step's is refused, and the drag stays open for the
+    // next press, but the drag pointer goes at once.
+    if (step.any()) Label4.SetMousePointer(forms::PointerStyle::kDefault);
+    return;
+  }
   if (step.band()) {
     Shape6.Move(Shape6.Left(), Shape6.Top(), kBandStart, kBandStart);
     if (Shape6.Visible() && ReleasedInTargetBox(Label4, Label1, x, y)) AdvanceStep();

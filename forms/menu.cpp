@@ -39,6 +39,26 @@ std::vector<MenuItem*> MenuItem::Items() const {
   return items;
 }
 
+namespace {
+bool AsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+}  // namespace
+
+char MenuItem::AccessKey() const {
+  const std::string& c = caption_;
+  for (size_t i = 0; i + 1 < c.size(); ++i) {
+    if (c[i] != '&') continue;
+    if (c[i + 1] == '&') {
+      ++i;  // "&&" is a plain "&"
+      continue;
+    }
+    return AsciiAlnum(c[i + 1]) ? Upper(c[i + 1]) : 0;
+  }
+  for (size_t i = 0; i + 2 < c.size(); ++i)
+    if (c[i] == '(' && AsciiAlnum(c[i + 1]) && c[i + 2] == ')') return Upper(c[i + 1]);
+  return 0;
+}
+
 void MenuItem::CopyFrom(const MenuItem& other) {
   caption_ = other.caption_;
   enabled_ = other.enabled_;
@@ -96,7 +116,7 @@ class PopupSession : public InputGrab {
         break;
       }
       case EventType::kKeyDown:
-        Key(e.key);
+        Key(e.key, e.shift);
         break;
       case EventType::kMouseWheel:
       case EventType::kKeyUp:
@@ -227,7 +247,47 @@ class PopupSession : public InputGrab {
     done_ = true;
   }
 
-  void Key(int key) {
+  // The first item of a submenu just opened from the keyboard is highlighted.
+  void HighlightFirst(Level& l) {
+    for (size_t i = 0; i < l.items.size(); ++i)
+      if (!l.items[i]->IsSeparator()) {
+        l.hot = static_cast<int>(i);
+        detail::Invalidate();
+        return;
+      }
+  }
+
+  // A letter chooses the one item it names (a cascade opens); where several items share it,
+  // each press highlights the next of them and Enter chooses.
+  void AccessKey(int key) {
+    Level& l = levels_.back();
+    const int n = static_cast<int>(l.items.size());
+    std::vector<int> named;
+    for (int i = 0; i < n; ++i)
+      if (!l.items[i]->IsSeparator() && l.items[i]->AccessKey() == key) named.push_back(i);
+    if (named.empty()) return;
+    if (named.size() > 1) {
+      auto next = std::upper_bound(named.begin(), named.end(), l.hot);
+      l.hot = next == named.end() ? named.front() : *next;
+      detail::Invalidate();
+      return;
+    }
+    const int row = named.front();
+    MenuItem* item = l.items[row];
+    const int level = static_cast<int>(levels_.size()) - 1;
+    Hover(level, row);
+    if (item->Enabled() && HasItems(item)) {
+      if (static_cast<int>(levels_.size()) > level + 1) HighlightFirst(levels_.back());
+    } else if (Choosable(item)) {
+      Choose(item);
+    }
+  }
+
+  void Key(int key, int shift) {
+    if (((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) && !(shift & kCtrlMask)) {
+      AccessKey(key);
+      return;
+    }
     Level& l = levels_.back();
     const int n = static_cast<int>(l.items.size());
     auto step = [&](int dir) {

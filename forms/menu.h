@@ -41,6 +41,9 @@ class MenuItem {
   bool Checked() const { return checked_; }
   void SetChecked(bool v) { checked_ = v; }
   bool IsSeparator() const { return caption_ == "-"; }
+  // The letter or digit that chooses the item in an open popup, upper case: the one after a
+  // single "&", else the one in "(M)"; 0 when the caption names none.
+  char AccessKey() const;
 
   std::function<void()> Click;
 

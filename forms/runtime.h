@@ -248,6 +248,9 @@ class WindowManager {
   bool key_taker_gone_ = false;
   int pressed_key_ = 0;
   int consumed_key_ = 0;
+  // The key last pressed into a menu or drag and not yet released: when the grab ends with it
+  // down (Enter or a letter that chose an item), the rest of that keystroke goes nowhere.
+  int grab_key_ = 0;
   detail::TimerSlot tip_timer_;
   bool tip_registered_ = false;
   bool tip_shown_ = false;

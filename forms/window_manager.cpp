@@ -218,6 +218,8 @@ void WindowManager::FormGone(Form* f) {
 
 void WindowManager::PopGrab(InputGrab* g) {
   std::erase(grabs_, g);
+  if (grab_key_ != 0) consumed_key_ = grab_key_, pressed_key_ = 0;
+  grab_key_ = 0;
   // Buttons still held when a menu or a drag ends are released into nothing.
   swallowed_ |= buttons_;
   capture_ = {};
@@ -391,6 +393,8 @@ void WindowManager::Dispatch(const InputEvent& e) {
   }
   if (e.type == EventType::kKeyDown) keyboard_last_ = true;
   if (!grabs_.empty()) {
+    if (e.type == EventType::kKeyDown) grab_key_ = e.key;
+    if (e.type == EventType::kKeyUp && e.key == grab_key_) grab_key_ = 0;
     grabs_.back()->Handle(e);
     if (mouse) TrackCloseBoxFace();
     return;
@@ -736,7 +740,7 @@ void WindowManager::Reset() {
   keyboard_last_ = false;
   key_taker_ = nullptr;
   key_taker_gone_ = false;
-  pressed_key_ = consumed_key_ = 0;
+  pressed_key_ = consumed_key_ = grab_key_ = 0;
 }
 
 // ---- Screen services ----------------------------------------------------------------------------

@@ -31,7 +31,7 @@ FrmQOMSGBOX::FrmQOMSGBOX() : FrmQOMSGBOXControls(static_cast<forms::Form&>(*this
   lblMove.SetBackStyle(forms::Background::kTransparent);
   LblClick[2].SetVisible(false);
   LblClick.Click = [this](int index) { LblClick_Click(index); };
-  LblClick.KeyDown = [this](int, int& key, int shift) { CancelOnEscape(key, shift); };
+  LblClick.KeyDown = [this](int, int& key, int shift) { AnswerKey(key, shift); };
   lblMove.MouseDown = [this](int button, int shift, double x, double y) { lblMove_MouseDown(button, shift, x, y); };
 }
 
@@ -74,11 +74,14 @@ void FrmQOMSGBOX::LblClick_Click(int index) {
   Unload();
 }
 
-void FrmQOMSGBOX::Form_KeyDown(int& key, int shift) { CancelOnEscape(key, shift); }
+void FrmQOMSGBOX::Form_KeyDown(int& key, int shift) { AnswerKey(key, shift); }
 
-// As in the system's own boxes, Esc answers like the cancelling button.
-void FrmQOMSGBOX::CancelOnEscape(int key, int shift) {
-  if (key == forms::kKeyEscape && shift == 0) LblClick_Click(0);
+// As in the system's own boxes: Enter (the keypad's too) and Space answer like the confirming
+// button, which is the default one, and Esc like the cancelling one.
+void FrmQOMSGBOX::AnswerKey(int key, int shift) {
+  if (shift != 0) return;
+  if (key == forms::kKeyEscape) LblClick_Click(0);
+  if (key == forms::kKeyReturn || key == forms::kKeySpace) LblClick_Click(1);
 }
 
 void FrmQOMSGBOX::lblMove_MouseDown(int button, int, double, double) {

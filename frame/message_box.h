@@ -1,8 +1,8 @@
 #pragma once
 // The program's own modal message box. AskInMessageBox sets LblTitle's caption, Image1's picture
 // ("l20071" a question, "l20072" a notice) and LblPrompt's caption, shows the box modally and
-// returns the learner's answer: true when they confirmed. Every button unloads the box, so each
-// use loads and lays it out afresh.
+// returns the learner's answer: true when they confirmed (the first button, Enter or Space; Esc
+// cancels). Every button unloads the box, so each use loads and lays it out afresh.
 #include <string>
 #include <string_view>
 
@@ -44,7 +44,7 @@ class FrmQOMSGBOX : public forms::FormOf<FrmQOMSGBOX>, private FrmQOMSGBOXContro
   friend bool AskInMessageBox(std::string_view tag, const std::string& title, const char* icon, const std::string& prompt);
 
   void LblClick_Click(int index);
-  void CancelOnEscape(int key, int shift);
+  void AnswerKey(int key, int shift);
   void lblMove_MouseDown(int button, int shift, double x, double y);
 };
 

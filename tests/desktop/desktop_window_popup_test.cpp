@@ -99,6 +99,80 @@ TEST_F(PopupWindowTest, ACascadeItemChosenWrongThenRight) {
   EXPECT_EQ(chosen, (std::vector<std::string>{"sVemoSub1 4", "sVemoInde2 0", "sVemoSub1 5"}));
 }
 
+// Menu 1's plain group with the letters written as the popup menu file writes them.
+std::vector<std::string> LetteredPopupFile() {
+  std::vector<std::string> lines = PopupFile();
+  lines[3] = "打开(O)|资源管理器(X)|搜索(E)...|-|重命名(M)|属性(R)";
+  return lines;
+}
+
+// 重命名(M) by its letter, then the new name typed at once: the letter's character and release
+// stay in the menu, so the box still holds the old name, all of it selected.
+TEST_F(PopupWindowTest, ALetterChoosesTheItemAndTheNameIsTypedAtOnce) {
+  Write("sMenu.sys", LetteredPopupFile());
+  Texts({"新建文件夹", "资料"});
+  Steps({StepLine({{8, "3124"}, {66, "01500015000120000600"}}),
+         StepLine({{8, "0020"}, {86, "01500015000120000300"}, {106, "001"}, {109, "002"}}), StepLine({{8, "9999"}})});
+  Desk().Show();
+  Load(1);
+  OpenAtTarget();
+  in_.Key('M');
+  forms::Pump();
+  ASSERT_EQ(desktop::cursor().step(), 2) << "重命名(M) chosen by its letter";
+  auto& d = Desk();
+  EXPECT_EQ(Ui(d).Text1.Text(), "新建文件夹");
+  EXPECT_EQ(Ui(d).Text1.SelLength(), 5);
+  in_.Type("资料");
+  forms::Pump();
+  EXPECT_EQ(desktop::cursor().step(), 3);
+}
+
+// A wrong item chosen by its letter is a wrong item chosen with the mouse: the step stays, and
+// on a click step whose right-button alternative opened the menu, the alternative stays in
+// force (the letter's release never reaches the desktop), so a left click is still no answer.
+TEST_F(PopupWindowTest, AWrongLetterIsAWrongChoiceAsByTheMouse) {
+  Write("sMenu.sys", LetteredPopupFile());
+  struct Case {
+    const char* name;
+    const char* code;
+    const char* alternative;
+    bool by_mouse;  // 属性 clicked, else its letter R
+  };
+  const Case cases[] = {
+      {"menu step, by the mouse", "3124", "", true},
+      {"menu step, by the letter", "3124", "", false},
+      {"click step's alternative menu, by the mouse", "0001", "R3124", true},
+      {"click step's alternative menu, by the letter", "0001", "R3124", false},
+  };
+  const int row = RowHeight();
+  const int x = PxX(2100) + 30, y = PxY(1800) + 3 + 4 * row + 9 + row / 2;  // 属性, past the separator
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PopupQuestion(c.code, "0000000000", c.alternative);
+    auto& d = Desk();
+    OpenAtTarget();
+    if (c.by_mouse) {
+      in_.Move(x, y);
+      in_.Click(x, y);
+    } else {
+      in_.Key('R');
+    }
+    in_.Wait(600);
+    forms::Pump();
+    EXPECT_EQ(desktop::cursor().step(), 1);
+    EXPECT_EQ(Vars(d).mStepCode, 3124);
+    in_.Click(PxX(2100), PxY(1800));
+    in_.Wait(600);
+    forms::Pump();
+    EXPECT_EQ(desktop::cursor().step(), 1) << "a left click after the wrong choice";
+    // The right item, by its letter.
+    OpenAtTarget();
+    in_.Key('M');
+    forms::Pump();
+    EXPECT_EQ(desktop::cursor().step(), 2);
+  }
+}
+
 TEST_F(PopupWindowTest, EveryOpeningRebuildsThePopupFromItsOwnBlock) {
   PopupQuestion("3120");  // menu 1: plain group 1, its first piece
   auto& d = Desk();

@@ -83,9 +83,8 @@ TEST_P(DragGestureTest, TheReleaseInTheTargetBoxCountsWhenThePointerMoved) {
   auto& d = Desk();
   EXPECT_FALSE(Ui(d).Shape6.Visible());
   EXPECT_EQ(Vars(d).mDragging, !c.release_ends_drag);
-  if (c.release_ends_drag) {
-    EXPECT_EQ(Ui(d).Label4.MousePointer(), forms::PointerStyle::kDefault);
-  }
+  // Whatever the drop's modifiers, the drag pointer goes with it.
+  EXPECT_EQ(Ui(d).Label4.MousePointer(), forms::PointerStyle::kDefault) << "the pointer left after the drop";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"CtrlDrag", DragRecord("0052"), {kTargetX, kCtrl, kCtrl, kCtrl}, false, 2},
         DragCase{"CtrlDragPressedWithoutCtrl", DragRecord("0052"), {kTargetX, kNone, kCtrl, kCtrl}, false, 1},
         DragCase{"CtrlDragMovedWithoutCtrl", DragRecord("0052"), {kTargetX, kCtrl, kNone, kCtrl}, false, 1},
-        DragCase{"CtrlDragReleasedWithoutCtrl", DragRecord("0052"), {kTargetX, kCtrl, kCtrl, kNone}, false, 1, false}),
+        DragCase{"CtrlDragReleasedWithoutCtrl", DragRecord("0052"), {kTargetX, kCtrl, kCtrl, kNone}, false, 1, false},
+        DragCase{"DragReleasedWithCtrl", DragRecord("0050"), {kTargetX, kNone, kNone, kCtrl}, false, 1, false},
+        DragCase{"CtrlDragWithACursorFileReleasedWithoutCtrl", DragRecord("0052", "M0007"),
+                 {kTargetX, kCtrl, kCtrl, kNone}, true, 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The target box's edges in screen pixels: 6000 to 7500 across and 4500 to 5100 down (design

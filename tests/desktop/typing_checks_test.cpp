@@ -70,7 +70,7 @@ TEST_P(TypedAnswerTest, TheAnswerComparedInTheStepsForm) {
   Question(c.code, c.answer);
   auto& d = Desk();
   const std::string code = c.code;
-  // The substitute boxes take the focus with a click.
+  // A click in a substitute box first, as a learner may give it, changes nothing.
   if (code == "0021" || code == "0027") in_.Click(kBoxX, kBoxY);
   in_.Type(c.typed);
   if (c.enter) in_.Key(kEnter);
@@ -196,6 +196,54 @@ TEST_F(TypingTest, TheInitialTextIsSelectedSoTypingReplacesIt) {
   in_.Type("Abc");
   Run();
   EXPECT_EQ(desktop::cursor().step(), 2);
+}
+
+// The box that takes Text1's place takes the keyboard with it: what is typed at once, without
+// a click, goes into it and answers the step.
+TEST_F(TypingTest, TheSubstituteBoxTakesTheKeyboardOnLoad) {
+  struct Case {
+    const char* name;
+    const char* code;
+    const char* initial;
+  };
+  const Case cases[] = {
+      {"the password box", "0021", ""},
+      {"the password box over an initial text, which typing replaces", "0021", "旧密码"},
+      {"the multi-line box", "0027", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Question(c.code, "Xp 1", c.initial);
+    auto& d = Desk();
+    forms::TextBox& box = std::string(c.code) == "0021" ? Ui(d).Text2 : Ui(d).Text3;
+    ASSERT_TRUE(box.Visible());
+    EXPECT_EQ(d.ActiveControl(), &box);
+    in_.Type("Xp 1");
+    Run();
+    EXPECT_EQ(desktop::cursor().step(), 2) << "typed without a click, the box holds \"" << box.Text() << "\"";
+  }
+}
+
+// Two password boxes one after the other, as a new password and its confirmation: the second
+// takes the typing at once too. Once the boxes are gone the window has the keyboard again, and
+// a key step after them answers its key.
+TEST_F(TypingTest, PasswordBoxesInARowThenAKeyStep) {
+  Texts({"ab"});
+  const std::string password = StepLine({{8, "0021"}, {86, kBox}, {106, "000"}, {109, "001"}});
+  Steps({password, password, StepLine({{8, "6013"}}), StepLine({{8, "9999"}})});  // then Enter
+  Questions({4});
+  Desk().Show();
+  Load(1);
+  in_.Type("ab");
+  Run();
+  EXPECT_EQ(desktop::cursor().step(), 2);
+  in_.Type("ab");
+  Run();
+  ASSERT_EQ(desktop::cursor().step(), 3);
+  EXPECT_EQ(Desk().ActiveControl(), nullptr) << "the keyboard is left with a hidden box";
+  in_.Key(kEnter);
+  Run();
+  EXPECT_EQ(desktop::cursor().step(), 4);
 }
 
 struct SelectionCase {

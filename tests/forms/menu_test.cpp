@@ -46,8 +46,15 @@ class FrmMenu : public FormOf<FrmMenu> {
     sSub2.Click = [](int i) { (*g_log)("sSub2 " + std::to_string(i)); };
     Timer1.Tick = [] { (*g_log)("tick " + std::to_string(platform::TickCount())); };
   }
+  bool key_log = false;  // the window's own characters and key releases are logged
 
  protected:
+  void Form_KeyPress(int& ch) override {
+    if (key_log) (*g_log)("char " + std::to_string(ch));
+  }
+  void Form_KeyUp(int& key, int) override {
+    if (key_log) (*g_log)("up " + std::to_string(key));
+  }
   void Form_Load() override {
     for (int i = 1; i <= 3; ++i) {
       sSub1.Load(i);
@@ -138,6 +145,90 @@ TEST_F(MenuTest, KeyboardChoosesAndSeparatorsAreSkipped) {
   in_.Key(kKeyReturn);
   Pump();
   EXPECT_EQ(log_.lines, (Lines{"sInde1 2", "popup returned"}));
+}
+
+TEST(MenuItemAccessKey, TheLetterAfterAnAmpersandOrInParentheses) {
+  const std::pair<const char*, char> cases[] = {
+      {"重命名(M)", 'M'},       {"新建(&W)", 'W'},  {"搜索计算机(c)...", 'C'}, {"&Open", 'O'},
+      {"A&&B(&x)", 'X'},        {"Save && Go", 0},  {"英语（美国）", 0},       {"中文1", 0},
+      {"(全部)", 0},            {"-", 0},           {"复制到文件夹(F)...(2)", 'F'},
+  };
+  FrmMenu& f = FrmMenu::Get();
+  for (auto [caption, key] : cases) {
+    f.sInde1[0].SetCaption(caption);
+    EXPECT_EQ(f.sInde1[0].AccessKey(), key) << caption;
+  }
+}
+
+// The menu: 新建(&W) > 子项0..子项3, then 打开, a separator and 属性, with captions per case.
+TEST_F(MenuTest, LettersChooseStepThroughOrOpenAsInXP) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> plain;  // captions of sInde1(0) to (2)
+    std::vector<const char*> sub;    // captions of sSub1(0) to (3)
+    bool disable_last = false;       // sInde1(2) greyed
+    std::vector<std::pair<int, int>> keys;  // key and modifiers
+    Lines log;
+  };
+  const std::vector<const char*> plain = {"打开(O)", "-", "属性(R)"};
+  const std::vector<const char*> sub = {"文件夹(F)", "快捷方式(S)", "文本文档(T)", "-"};
+  const std::vector<const char*> shared = {"打开(P)", "-", "打印(&p)"};
+  const Case cases[] = {
+      {"one item with the letter is chosen at once", plain, sub, false, {{'R', 0}}, {"sInde1 2", "popup returned"}},
+      {"with Shift held too", plain, sub, false, {{'O', kShiftMask}}, {"sInde1 0", "popup returned"}},
+      {"a letter no item has does nothing", plain, sub, false, {{'Z', 0}, {'Q', 0}, {'R', 0}},
+       {"sInde1 2", "popup returned"}},
+      {"Ctrl with the letter is no choice", plain, sub, false, {{'R', kCtrlMask}, {kKeyEscape, 0}}, {"popup returned"}},
+      {"a cascade's letter opens it on its first item", plain, sub, false, {{'W', 0}, {kKeyReturn, 0}},
+       {"sSub1 0", "popup returned"}},
+      {"then a letter of the submenu", plain, sub, false, {{'W', 0}, {'T', 0}}, {"sSub1 2", "popup returned"}},
+      {"the submenu's letters only", plain, sub, false, {{'W', 0}, {'R', 0}, {kKeyDown, 0}, {kKeyReturn, 0}},
+       {"sSub1 1", "popup returned"}},
+      {"a letter shared: the first is highlighted, Enter chooses", shared, sub, false, {{'P', 0}, {kKeyReturn, 0}},
+       {"sInde1 0", "popup returned"}},
+      {"pressed again, the next", shared, sub, false, {{'P', 0}, {'P', 0}, {kKeyReturn, 0}},
+       {"sInde1 2", "popup returned"}},
+      {"and round to the first", shared, sub, false, {{'P', 0}, {'P', 0}, {'P', 0}, {kKeyReturn, 0}},
+       {"sInde1 0", "popup returned"}},
+      {"a greyed item is highlighted, never chosen", plain, sub, true, {{'R', 0}, {kKeyReturn, 0}, {kKeyEscape, 0}},
+       {"popup returned"}},
+  };
+  FrmMenu& f = FrmMenu::Get();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.Clear();
+    for (int i = 0; i <= 2; ++i) f.sInde1[i].SetCaption(c.plain[static_cast<size_t>(i)]);
+    for (int i = 0; i <= 3; ++i) f.sSub1[i].SetCaption(c.sub[static_cast<size_t>(i)]);
+    f.sInde1[2].SetEnabled(!c.disable_last);
+    in_.Press(20, 15, kRightButton);
+    in_.Release(20, 15, kRightButton);
+    for (auto [key, shift] : c.keys) in_.Key(key, shift);
+    Pump();
+    EXPECT_EQ(log_.lines, c.log);
+    f.sInde1[2].SetEnabled(true);
+  }
+}
+
+// The key that chose an item, or closed the menu, ends there: its character and its release
+// do not reach the window under the menu.
+TEST_F(MenuTest, TheKeyThatEndsTheMenuGoesNoFurther) {
+  FrmMenu& f = FrmMenu::Get();
+  f.sInde1[2].SetCaption("属性(R)");
+  f.key_log = true;
+  for (int key : {static_cast<int>('R'), kKeyReturn, kKeyEscape}) {
+    SCOPED_TRACE(key);
+    log_.Clear();
+    in_.Press(20, 15, kRightButton);
+    in_.Release(20, 15, kRightButton);
+    if (key == kKeyReturn) in_.Key(kKeyUp);  // to 属性
+    in_.Key(key);
+    in_.Key('A');  // the window's own again
+    Pump();
+    const Lines chose = {"sInde1 2", "popup returned", "char 97", "up 65"};
+    const Lines closed = {"popup returned", "char 97", "up 65"};
+    EXPECT_EQ(log_.lines, key == kKeyEscape ? closed : chose);
+  }
+  f.key_log = false;
 }
 
 TEST_F(MenuTest, ItemsKeepTheirArrayPlaceAndIndexOrder) {

@@ -63,6 +63,17 @@ TEST_F(MessageBox, AnswerProtocol) {
          in.Key(forms::kKeyEscape);
        },
        0},
+      // Enter, the keypad's Enter (the same key) and Space answer as the confirming button,
+      // the box's default.
+      {"Enter", [](HeadlessBackend& in, FrmQOMSGBOX&) { in.Key(forms::kKeyReturn); }, 1},
+      {"Space", [](HeadlessBackend& in, FrmQOMSGBOX&) { in.Key(forms::kKeySpace); }, 1},
+      {"Ctrl+Enter is no answer, Esc then cancels",
+       [](HeadlessBackend& in, FrmQOMSGBOX&) {
+         in.Key(forms::kKeyReturn, forms::kCtrlMask);
+         in.Call([] { EXPECT_TRUE(FrmQOMSGBOX::IsLoaded()); });
+         in.Key(forms::kKeyEscape);
+       },
+       0},
       {"where the hidden button lies, then cancel",
        [&](HeadlessBackend& in, FrmQOMSGBOX& box) {
          forms::Rect r = Ui(box).LblClick[2].ScreenRect();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/index_line.h"
 #include "desktop/key_map.h"
 #include "desktop/popup_menu_file.h"
 #include "desktop/step_record.h"
@@ -157,6 +158,51 @@ MenuPlan PlanMenu(const PopupMenu& menu, int group_digit, int item) {
   return plan;
 }
 
+// The entries of a popup's top level, separators included, as captions.
+std::vector<std::string> TopCaptions(const PopupMenu& menu) {
+  std::vector<std::string> out;
+  for (const PopupGroup& g : menu.groups) {
+    if (g.cascade) {
+      out.push_back(g.caption);
+      continue;
+    }
+    for (const PopupItem& i : g.items) out.push_back(i.caption);
+  }
+  return out;
+}
+
+std::vector<std::string> CascadeCaptions(const PopupMenu& menu, int group_digit) {
+  std::vector<std::string> out;
+  for (const PopupGroup& g : menu.groups)
+    if (g.cascade && g.group_digit == group_digit)
+      for (const PopupItem& i : g.items) out.push_back(i.caption);
+  return out;
+}
+
+// The letter the sample writes after a caption, "(M)", upper case; 0 when it has none.
+char LetterOf(const std::string& caption) {
+  for (size_t i = 0; i + 2 < caption.size(); ++i) {
+    const char c = caption[i + 1];
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (caption[i] == '(' && alnum && caption[i + 2] == ')') return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+  }
+  return 0;
+}
+
+// The keys that choose entry `entry` of a menu level by its letter, as a learner who knows XP
+// presses them: the letter alone when no other entry has it, else the letter until the entry is
+// highlighted, then Enter.
+std::vector<std::string> LetterKeys(const std::vector<std::string>& captions, int entry) {
+  const char letter = LetterOf(captions.at(static_cast<size_t>(entry)));
+  EXPECT_NE(letter, 0) << captions[static_cast<size_t>(entry)] << " has no letter";
+  int presses = 0, sharing = 0;
+  for (int i = 0; i < static_cast<int>(captions.size()); ++i)
+    if (LetterOf(captions[static_cast<size_t>(i)]) == letter) sharing += 1, presses += i <= entry ? 1 : 0;
+  std::vector<std::string> keys(static_cast<size_t>(presses), std::string(1, letter));
+  if (sharing > 1) keys.push_back("Enter");
+  return keys;
+}
+
 // The question numbers the question bar lists as not done.
 std::vector<std::string> Unfinished(const Dump& d) {
   std::istringstream words(d["FrmTm.LblUnit"].Field("caption"));
@@ -213,6 +259,33 @@ class UnitRun {
     EXPECT_TRUE(line) << "unit " << unit_ << " record " << n;
     return StepRecord(line.value_or(""));
   }
+  // The unit's question whose text holds `words`; 0 when none does.
+  int QuestionWith(const std::string& words) const {
+    const auto lines = platform::ReadTextLines(data_ + "2888" + std::to_string(70 + unit_) + ".mxy");
+    for (size_t i = 0; lines && i < lines->size(); ++i)
+      if ((*lines)[i].find(words) != std::string::npos) return static_cast<int>(i) + 1;
+    ADD_FAILURE() << "no question of unit " << unit_ << " asks " << words;
+    return 0;
+  }
+  // Record n of question q.
+  StepRecord Step(int q, int n) const {
+    const auto lines = platform::ReadTextLines(data_ + "2888" + std::to_string(70 + unit_) + ".mxy");
+    int first = 1;
+    for (int i = 0; lines && i + 1 < q && i < static_cast<int>(lines->size()); ++i)
+      first += IndexLine((*lines)[static_cast<size_t>(i)]).RecordCount();
+    return Step(first + n - 1);
+  }
+  Box Target(int q, int n) const {
+    const StepRecord r = Step(q, n);
+    EXPECT_TRUE(r.HasTargetBox()) << "question " << q << " record " << n;
+    return On(r.TargetX(), r.TargetY(), r.TargetWidth(), r.TargetHeight());
+  }
+  // To question q through the bar's number page.
+  void GoTo(int q) {
+    Click(Look()["FrmTm.CmdGN(4)"].box.Center());
+    Click(Look()["FrmTm.CmTNO(" + std::to_string(q) + ")"].box.Center());
+  }
+
   Point At(int x_twips, int y_twips) const { return {origin_.x + x_twips / 15, origin_.y + y_twips / 15}; }
   Box On(int x, int y, int w, int h) const { return {At(x, y).x, At(x, y).y, w / 15, h / 15}; }
   Box Target(int n) const {
@@ -590,6 +663,134 @@ TEST(SampleQuestions, ContextMenuThroughACascade) {
   run.Click(sub.rows[plan.sub_entry].Center());
   run.Do("wait 2500");
   ExpectCompleted(run.Look());
+}
+
+// The context menus answer their letters: a cascade's letter opens it with its first entry
+// highlighted, and the item's letter there (or the arrows, for an item without one) completes
+// the step, as the pointer does.
+TEST(SampleQuestions, ContextMenuThroughACascadeByItsLetters) {
+  UnitRun run(11);
+  const StepRecord step = run.Step(1);
+  ASSERT_EQ(step.CodeFamily(), StepCodeFamily::kPopupMenu);
+  const int code = step.StepCodeValue();
+  const auto menu = LoadPopupMenu(run.ProgramFile(kPopupMenuFileName), code, code / 100 % 10);
+  ASSERT_TRUE(menu);
+  const MenuPlan plan = PlanMenu(*menu, code / 10 % 10, code % 10);
+  ASSERT_GE(plan.entry, 0);
+  ASSERT_FALSE(plan.sub_separators.empty()) << "an item of a cascade";
+  const std::vector<std::string> top = TopCaptions(*menu), sub = CascadeCaptions(*menu, code / 10 % 10);
+
+  const Point at = run.Target(1).Center();
+  run.Click(at, "right");
+  const DrawnMenu drawn = FindMenu(*run.Snap(), at, plan.separators);
+  for (const std::string& key : LetterKeys(top, plan.entry)) run.Do("key " + key);
+  run.Do("wait 100");
+  const auto shot = run.Snap();
+  const Box cascade = drawn.rows[static_cast<size_t>(plan.entry)];
+  EXPECT_EQ(shot->At({cascade.x + 2, cascade.Center().y}), kHighlight) << "the cascade " << top[static_cast<size_t>(plan.entry)];
+  const DrawnMenu opened = FindMenu(*shot, {drawn.box.x + drawn.box.w - 3, cascade.y - 3}, plan.sub_separators);
+  const size_t first = static_cast<size_t>(std::find(plan.sub_separators.begin(), plan.sub_separators.end(), false) -
+                                           plan.sub_separators.begin());
+  ASSERT_LT(first, opened.rows.size());
+  EXPECT_EQ(shot->At({opened.rows[first].x + 2, opened.rows[first].Center().y}), kHighlight)
+      << "the submenu opens on its first entry, " << sub[first];
+  if (LetterOf(sub[static_cast<size_t>(plan.sub_entry)]) != 0) {
+    for (const std::string& key : LetterKeys(sub, plan.sub_entry)) run.Do("key " + key);
+  } else {
+    // An entry without a letter, as many of XP's are: the arrow down to it from the first.
+    for (size_t i = first + 1; i <= static_cast<size_t>(plan.sub_entry); ++i)
+      if (!plan.sub_separators[i]) run.Do("key down");
+    run.Do("key enter");
+  }
+  run.Do("wait 2500");
+  ExpectCompleted(run.Look());
+}
+
+// Another entry's letter is a wrong choice, as a click on that entry would be: the menu goes
+// and the step stays; the right letter then answers it.
+TEST(SampleQuestions, AWrongLetterInAContextMenuLeavesTheStep) {
+  UnitRun run(7);
+  const StepRecord step = run.Step(1);
+  ASSERT_EQ(step.CodeFamily(), StepCodeFamily::kPopupMenu);
+  const int code = step.StepCodeValue();
+  const auto menu = LoadPopupMenu(run.ProgramFile(kPopupMenuFileName), code, code / 100 % 10);
+  ASSERT_TRUE(menu);
+  const MenuPlan plan = PlanMenu(*menu, code / 10 % 10, code % 10);
+  ASSERT_GE(plan.entry, 0);
+  const std::vector<std::string> top = TopCaptions(*menu);
+  // A plain entry other than the step's, whose letter no other entry has.
+  std::string wrong;
+  for (size_t i = 0; i < top.size() && wrong.empty(); ++i) {
+    const char letter = LetterOf(top[i]);
+    if (static_cast<int>(i) == plan.entry || letter == 0 || letter == LetterOf(top[static_cast<size_t>(plan.entry)]) ||
+        LetterKeys(top, static_cast<int>(i)).size() != 1)
+      continue;
+    bool cascade = false;
+    for (const PopupGroup& g : menu->groups) cascade |= g.cascade && g.caption == top[i];
+    if (!cascade) wrong = std::string(1, letter);
+  }
+  ASSERT_FALSE(wrong.empty()) << "no other plain entry with a letter of its own";
+
+  const Dump before = run.Look();
+  const Point at = run.Target(1).Center();
+  run.Click(at, "right");
+  run.Do("key " + wrong);
+  run.Do("wait 600");
+  const Dump after_wrong = run.Look();
+  ExpectOpen(after_wrong);
+  EXPECT_EQ(after_wrong["FrmMain"].Field("picture"), before["FrmMain"].Field("picture"));
+  EXPECT_EQ(after_wrong["FrmMain.LHelp"].Field("caption"), before["FrmMain.LHelp"].Field("caption"));
+  EXPECT_NE(run.Snap()->At(at), kMenuBorder) << "the menu is still open";
+
+  run.Click(at, "right");
+  for (const std::string& key : LetterKeys(top, plan.entry)) run.Do("key " + key);
+  run.Do("wait 600");
+  const Dump chosen = run.Look();
+  ExpectOpen(chosen);
+  EXPECT_EQ(chosen["FrmMain.Label1"].box.x, run.Target(2).x) << "the next step's target box";
+  EXPECT_EQ(chosen["FrmMain.Label1"].box.y, run.Target(2).y);
+}
+
+// The password boxes of a new password and its confirmation, and Notepad's page: what the
+// learner types at once, without a click in the box, goes into the box the step shows.
+TEST(SampleQuestions, PasswordAndNotepadBoxesTakeTypingWithoutAClick) {
+  {
+    SCOPED_TRACE("a new password and its confirmation");
+    UnitRun run(7);
+    const int q = run.QuestionWith("创建密码");
+    ASSERT_EQ(run.Step(q, 1).StepCode(), "0002");
+    ASSERT_EQ(run.Step(q, 2).StepCode(), "0021");
+    ASSERT_EQ(run.Step(q, 3).StepCode(), "0021");
+    run.GoTo(q);
+    run.DblClick(run.Target(q, 1).Center());
+    const Dump first = run.Look();
+    ASSERT_TRUE(first["FrmMain.Text2"].visible) << first.Text();
+    run.Do("type Xp2026");
+    run.Do("wait 300");
+    const Dump second = run.Look();
+    EXPECT_TRUE(second["FrmMain.Text2"].visible);
+    EXPECT_EQ(second["FrmMain.Text2"].box.y, run.At(0, run.Step(q, 3).TextBoxY()).y)
+        << "the confirmation's box, after the first typed without a click";
+    run.Do("type Xp2026");
+    run.Do("wait 300");
+    const Dump typed = run.Look();
+    EXPECT_FALSE(typed["FrmMain.Text2"].visible) << "the confirmation typed without a click";
+    run.Click(run.Target(q, 4).Center());
+    const Dump done = run.Look();
+    EXPECT_TRUE(done["FrmMain.LblSuccess"].visible) << done.Text();
+  }
+  {
+    SCOPED_TRACE("Notepad");
+    UnitRun run(10);
+    const int q = run.QuestionWith("在记事本中输入");
+    ASSERT_EQ(run.Step(q, 1).StepCode(), "0027");
+    run.GoTo(q);
+    run.Do("type Windows XP 上机练习");
+    run.Do("wait 300");
+    const Dump d = run.Look();
+    EXPECT_EQ(d["FrmMain.Text3"].Field("text"), "Windows XP 上机练习") << d.Text();
+    EXPECT_TRUE(d["FrmMain.LblSuccess"].visible);
+  }
 }
 
 }  // namespace

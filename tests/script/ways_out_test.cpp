@@ -207,6 +207,31 @@ TEST(WaysOut, ClosingTheProgramsWindowTakesTheWayOutOfWhatIsOnTop) {
   }
 }
 
+// The program's own box answers the keyboard as the system's boxes do: Enter and Space as its
+// confirming button, Esc as its cancelling one. Here the home screen's exit question.
+TEST(WaysOut, TheExitQuestionAnswersEnterSpaceAndEsc) {
+  struct Case {
+    const char* keys;
+    bool ended;
+    bool asking;  // the question still up
+  };
+  const Case cases[] = {
+      {"key Enter\n", true, false},
+      {"key space\n", true, false},
+      {"key esc\n", false, false},
+      {"key enter ctrl\n", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    SampleRun run;
+    Screen screen = run.Play(kHome + kClose + c.keys + "wait 300\ndump\n");
+    EXPECT_EQ(screen.Text().find("the program ended before the script did") != std::string::npos, c.ended)
+        << screen.Text();
+    EXPECT_EQ(screen.Shown("FrmFengmian"), !c.ended);
+    EXPECT_EQ(screen.Shown("FrmQOMSGBOX"), c.asking);
+  }
+}
+
 TEST(WaysOut, TheWholeRestoreLabelRestoresTheBarOverAnOpenPanel) {
   struct Case {
     const char* name;

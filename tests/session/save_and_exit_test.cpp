@@ -122,6 +122,24 @@ TEST_F(PaperReview, YesKeepsOnlyTheQuestionsNotCompleted) {
   EXPECT_EQ(Bytes("182403.mxy"), "0202\r\n");
 }
 
+// The question's default button is No: Enter (the keypad's is the same key) and Space answer
+// No and keep the completed questions in the list; only Y or Yes shortens it.
+TEST_F(PaperReview, EnterAndSpaceAnswerTheDefaultNo) {
+  const std::pair<int, const char*> cases[] = {
+      {forms::kKeyReturn, "010102020303\r\n"},
+      {forms::kKeySpace, "010102020303\r\n"},
+      {'Y', "0202\r\n"},
+  };
+  for (auto [key, file] : cases) {
+    SCOPED_TRACE(key);
+    Session(review_);
+    in_.Key(key);
+    SaveSessionRecords();
+    forms::Pump();
+    EXPECT_EQ(Bytes("182403.mxy"), file);
+  }
+}
+
 TEST_F(PaperReview, NoLeavesTheFileAndNothingCompletedAsksNothing) {
   Session(review_);
   Answer("Button2");
