@@ -720,7 +720,9 @@ TEST(SampleInstallation, NoStepTakesTheEnterThatChoseAMenuItem) {
   for (const auto& q : Sample().questions)
     for (size_t i = 1; i < q.records.size(); ++i) {
       const auto before = q.records[i - 1].CodeFamily();
-      if (before != StepCodeFamily::kPopupMenu && before != StepCodeFamily::kMenuBar) continue;
+      if (before != StepCodeFamily::kPopupMenu && before != StepCodeFamily::kMenuBar &&
+          !q.records[i - 1].HasRightAlternative())
+        continue;
       EXPECT_FALSE(KeyReleaseCompletes(q.records[i], 13, 0))
           << q.code << " step " << i + 1 << ": the release of the Enter that chooses the menu item of step " << i
           << " completes it";
