@@ -4,6 +4,9 @@
 // The default run takes one question of each unit; XPEXAM_FULL_SWEEP=1 takes all of them. Both
 // run at 96 and at 144 dpi, and every frame is checked against a whole repaint of the screen.
 // A selection step is driven only where its text opens the box's text; any other is skipped.
+// The questions that allow another way to a step are completed that way too: once by the keys
+// of their key alternatives, once by their other clicks (a press in the Label4 box, the
+// right-button menu, a double-click that does at once what a click and the next step do).
 // XPEXAM_SWEEP_RECORD=DIR writes the dump and a hash of the screen at every desktop step and
 // every demonstration tick to DIR, one file a question and test, so that two builds can be
 // compared file by file. XPEXAM_SWEEP_SHOTS=DIR saves the screen at every desktop step as a
@@ -120,6 +123,48 @@ struct Px {
   int x = 0, y = 0;
 };
 
+// How the sweep answers a step that allows more than its step code asks for.
+enum class Way { kAsCoded, kKeys, kClicks };
+bool OtherWay(Way way, const StepRecord& r, const StepRecord& next) {
+  const auto family = r.CodeFamily();
+  switch (way) {
+    case Way::kAsCoded:
+      return false;
+    case Way::kKeys:
+      return r.HasKeyAlternative();
+    case Way::kClicks:
+      return r.HasRightAlternative() ||
+             (family == StepCodeFamily::kClick && r.HasLabel4Box() && r.Label4PressCompletes()) ||
+             (family == StepCodeFamily::kClick && next.CodeFamily() == StepCodeFamily::kDoubleClick &&
+              next.Field(66, 20) == r.Field(66, 20));
+  }
+  return false;
+}
+
+// The questions with a step that the other way answers.
+std::vector<Question> QuestionsWithOtherWay(Way way, int dpi) {
+  const std::string data = DataFolderOf(XPEXAM_SAMPLE_DIR);
+  std::vector<Question> out;
+  for (int u = 0; u < 12; ++u) {
+    auto index = platform::ReadTextLines(data + "2888" + std::to_string(70 + u) + ".mxy");
+    auto steps = platform::ReadTextLines(data + "2888" + std::to_string(20 + u) + ".mxy");
+    if (!index || !steps) continue;
+    size_t next = 0;
+    for (const std::string& l : *index) {
+      if (platform::Trim(l).empty()) break;
+      const int count = platform::ValInt(l.substr(4, 2));
+      bool other = false;
+      for (int i = 0; i < count && next + i < steps->size(); ++i) {
+        const StepRecord r((*steps)[next + i]), after(next + i + 1 < steps->size() ? (*steps)[next + i + 1] : "");
+        other |= OtherWay(way, r, after);
+      }
+      next += static_cast<size_t>(count);
+      if (other) out.push_back({u, platform::ValInt(l.substr(2, 2)), l.substr(0, 4), count, dpi});
+    }
+  }
+  return out;
+}
+
 class SampleSweep : public ::testing::TestWithParam<Question> {
  protected:
   static void SetUpTestSuite() {
@@ -231,8 +276,7 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
 
   // Chooses the record's popup item by the keyboard once the popup is open: the popup's
   // entries are its groups' items in order, a cascade one entry.
-  void ChooseByKeys(const StepRecord& r, std::string& why) {
-    const int code = r.StepCodeValue();
+  void ChooseByKeys(int code, std::string& why) {
     const auto menu = LoadPopupMenu(copy_->Program() + "/" + kPopupMenuFileName, code, code / 100 % 10);
     if (!menu) {
       why = "no popup block";
@@ -277,6 +321,35 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
   std::string Answer(const StepRecord& r) {
     std::string why;
     if (r.IsTabStep()) Click(Centre(Ui(Desk()).LblXXK[r.TabToSelect()]));
+    if (OtherWay(way_, r, Record(current_ + 1))) {
+      switch (way_) {
+        case Way::kKeys: {
+          const auto key = RequestedKey(r);
+          in_.Key(key->key_code, key->shift);
+          break;
+        }
+        case Way::kClicks:
+          if (r.HasRightAlternative()) {
+            const Px target = TargetCentre(r);
+            in_.Move(target.x, target.y);
+            in_.Press(target.x, target.y, forms::kRightButton);
+            in_.Release(target.x, target.y, forms::kRightButton);
+            ChooseByKeys(r.RightAlternativeValue(), why);
+          } else if (Record(current_ + 1).CodeFamily() == StepCodeFamily::kDoubleClick) {
+            // The learner's double-click: its first click answers this step, its second the next.
+            const Px target = TargetCentre(r);
+            in_.Move(target.x, target.y);
+            in_.DblClick(target.x, target.y);
+          } else {
+            Click(Centre(r.Label4X(), r.Label4Y(), r.Label4Width(), r.Label4Height()));
+          }
+          break;
+        case Way::kAsCoded:
+          break;
+      }
+      Wait(600);
+      return why;
+    }
     if (r.HasKeyAlternative() && r.CodeFamily() == StepCodeFamily::kDemonstrationOnly) {
       const auto key = RequestedKey(r);
       in_.Key(key->key_code, key->shift);
@@ -328,7 +401,7 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
         in_.Move(target.x, target.y);
         in_.Press(target.x, target.y, left ? forms::kLeftButton : forms::kRightButton);
         in_.Release(target.x, target.y, left ? forms::kLeftButton : forms::kRightButton);
-        ChooseByKeys(r, why);
+        ChooseByKeys(r.StepCodeValue(), why);
         Wait(600);
         break;
       }
@@ -424,6 +497,36 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
     return why;
   }
 
+  // Plays the question to its end, each step the sweep's way where the step allows it.
+  void CompleteOnTheDesktop() {
+    ASSERT_EQ(desktop::cursor().question(), q_.number);
+    ASSERT_FALSE(Completed());
+    const bool as_coded = way_ == Way::kAsCoded;
+    int other = 0;
+    for (int guard = 0; guard < q_.records + 2 && !Completed(); ++guard) {
+      current_ = desktop::cursor().step();
+      if (as_coded) {
+        Snapshot("desktop", "step " + std::to_string(current_));
+        Shot("step" + std::to_string(current_));
+      }
+      const StepRecord r = Record(current_);
+      other += OtherWay(way_, r, Record(current_ + 1));
+      const std::string why = Answer(r);
+      if (!why.empty()) GTEST_SKIP() << why << " (" << Where() << ")";
+      if (Completed()) break;
+      ASSERT_GT(desktop::cursor().step(), current_) << "the step was not answered: " << Where();
+    }
+    if (as_coded) {
+      Snapshot("desktop", "end");
+      Shot("end");
+    }
+    EXPECT_TRUE(Completed()) << Where();
+    EXPECT_EQ(reports_, "") << q_.code;
+    if (!as_coded) {
+      EXPECT_GT(other, 0) << q_.code << " was answered without a step of the other way";
+    }
+  }
+
   void Snapshot(const char* test, const std::string& label) {
     const char* dir = std::getenv("XPEXAM_SWEEP_RECORD");
     if (!dir || !*dir) return;
@@ -443,6 +546,7 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
   }
 
   const Question q_ = GetParam();
+  Way way_ = Way::kAsCoded;
   int16_t current_ = 0;
   std::string reports_;
   // The first frame found with stale pixels.
@@ -452,6 +556,9 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
   static SampleCopy* copy_;
   static std::optional<std::string> old_config_;
 };
+
+class SampleSweepByKeys : public SampleSweep {};
+class SampleSweepByClicks : public SampleSweep {};
 
 SampleCopy* SampleSweep::copy_ = nullptr;
 std::optional<std::string> SampleSweep::old_config_;
@@ -483,28 +590,31 @@ TEST_P(SampleSweep, DemonstrationPlaysToTheEnd) {
   EXPECT_EQ(reports_, "") << q_.code;
 }
 
-TEST_P(SampleSweep, CompletedOnTheDesktop) {
-  ASSERT_EQ(desktop::cursor().question(), q_.number);
-  ASSERT_FALSE(Completed());
-  for (int guard = 0; guard < q_.records + 2 && !Completed(); ++guard) {
-    current_ = desktop::cursor().step();
-    Snapshot("desktop", "step " + std::to_string(current_));
-    Shot("step" + std::to_string(current_));
-    const StepRecord r = Record(current_);
-    const std::string why = Answer(r);
-    if (!why.empty()) GTEST_SKIP() << why << " (" << Where() << ")";
-    if (Completed()) break;
-    ASSERT_GT(desktop::cursor().step(), current_) << "the step was not answered: " << Where();
-  }
-  Snapshot("desktop", "end");
-  Shot("end");
-  EXPECT_TRUE(Completed()) << Where();
-  EXPECT_EQ(reports_, "") << q_.code;
+TEST_P(SampleSweep, CompletedOnTheDesktop) { CompleteOnTheDesktop(); }
+
+// The key alternatives in place of the steps' own actions: Enter for a click on 确定 or on the
+// blank desktop, Alt+F4 for the close box.
+TEST_P(SampleSweepByKeys, CompletedOnTheDesktopByTheKeys) {
+  way_ = Way::kKeys;
+  CompleteOnTheDesktop();
+}
+
+TEST_P(SampleSweepByClicks, CompletedOnTheDesktopByTheOtherClicks) {
+  way_ = Way::kClicks;
+  CompleteOnTheDesktop();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, SampleSweep, ::testing::ValuesIn(SampleQuestions(96)),
                          [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
 INSTANTIATE_TEST_SUITE_P(Sample144dpi, SampleSweep, ::testing::ValuesIn(SampleQuestions(144)),
+                         [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
+INSTANTIATE_TEST_SUITE_P(Sample, SampleSweepByKeys, ::testing::ValuesIn(QuestionsWithOtherWay(Way::kKeys, 96)),
+                         [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
+INSTANTIATE_TEST_SUITE_P(Sample144dpi, SampleSweepByKeys, ::testing::ValuesIn(QuestionsWithOtherWay(Way::kKeys, 144)),
+                         [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
+INSTANTIATE_TEST_SUITE_P(Sample, SampleSweepByClicks, ::testing::ValuesIn(QuestionsWithOtherWay(Way::kClicks, 96)),
+                         [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
+INSTANTIATE_TEST_SUITE_P(Sample144dpi, SampleSweepByClicks, ::testing::ValuesIn(QuestionsWithOtherWay(Way::kClicks, 144)),
                          [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "desktop/index_line.h"
+#include "desktop/key_map.h"
 #include "desktop/menu_bar.h"
 #include "desktop/popup_menu_file.h"
 #include "desktop/session_plan.h"
 #include "desktop/step_record.h"
 #include "desktop/tab_strip.h"
+#include "desktop/typed_answer.h"
 #include "forms/graphics.h"
 #include "frame/settings.h"
 #include "platform/strings.h"
@@ -377,7 +379,8 @@ Coverage Cover(bool first_build_only) {
       mark(f == StepCodeFamily::kPress && v % 100 == 2, "press with the right button");
       mark(f == StepCodeFamily::kHover && r.PointerCodeKind() == PointerKind::kStandard, "hover, standard pointer");
       mark(f == StepCodeFamily::kHover && r.PointerCodeKind() == PointerKind::kCustom, "hover, custom pointer");
-      mark(code == "6013", "Enter key");
+      // Enter's key number, by a key step or by a key alternative: read through the same conversions.
+      mark(code == "6013" || (r.HasKeyAlternative() && r.KeyAlternativeKey() == 13), "Enter key");
       mark(f == StepCodeFamily::kKey && v % 100 >= 12 && v % 100 <= 23, "function key");
       mark(code == "6415", "Alt+F4");
       mark(r.HasKeyAlternative(), "P alternative");
@@ -678,6 +681,124 @@ TEST(SampleInstallation, ATypedNameStaysOpenUntilItsStepIsConfirmed) {
           << at << ": the rename box reads more like the old name “" << initial << "” than the typed “" << typed << "”";
     }
   EXPECT_GE(checked, 17);
+  EXPECT_GE(renames, 10);
+}
+
+// A step that completes as soon as the text matches takes each of its answers whole: typed a
+// character at a time, no answer matches before its last character, or the box would stop the
+// learner at the shorter one (复习资料 of 复习资料夹).
+TEST(SampleInstallation, NoTypedAnswerIsCompletedBeforeItsLastCharacter) {
+  int checked = 0;
+  for (const auto& q : Sample().questions)
+    for (size_t i = 0; i < q.records.size(); ++i) {
+      const StepRecord& r = q.records[i];
+      const auto family = r.CodeFamily();
+      if (family != StepCodeFamily::kTypeAnswer && family != StepCodeFamily::kTypeExactCase &&
+          family != StepCodeFamily::kTypeMultiLine)
+        continue;
+      ++checked;
+      const auto answers = TypingAlternatives(ReadStepText(Sample().text_file, r.AnswerLine().Number()).value_or(""));
+      auto matches = [&](const std::string& typed) {
+        return family == StepCodeFamily::kTypeExactCase ? MatchesExact(typed, answers) : MatchesRelaxed(typed, answers);
+      };
+      for (const std::string& answer : {answers.first, answers.second}) {
+        std::string typed;
+        const auto chars = platform::Chars(answer);
+        for (size_t c = 0; c + 1 < chars.size(); ++c) {
+          typed += chars[c];
+          EXPECT_FALSE(matches(typed)) << q.code << " step " << i + 1 << ": typing “" << answer
+                                       << "” completes the step at “" << typed << "”, before the rest can be typed";
+        }
+      }
+    }
+  EXPECT_GE(checked, 20);
+}
+
+// A menu's item may be chosen with Enter: its release comes after the step, on the next one,
+// which it must not complete (an automatic step may pass between).
+TEST(SampleInstallation, NoStepTakesTheEnterThatChoseAMenuItem) {
+  for (const auto& q : Sample().questions)
+    for (size_t i = 1; i < q.records.size(); ++i) {
+      const auto before = q.records[i - 1].CodeFamily();
+      if (before != StepCodeFamily::kPopupMenu && before != StepCodeFamily::kMenuBar &&
+          !q.records[i - 1].HasRightAlternative())
+        continue;
+      EXPECT_FALSE(KeyReleaseCompletes(q.records[i], 13, 0))
+          << q.code << " step " << i + 1 << ": the release of the Enter that chooses the menu item of step " << i
+          << " completes it";
+    }
+}
+
+// Where a click completes a step, the click regions of the step (its target box, and the Label4
+// box when a press there completes it too).
+std::vector<forms::Rect> ClickRegions(const StepRecord& r) {
+  std::vector<forms::Rect> out;
+  const auto family = r.CodeFamily();
+  if (r.HasTargetBox() && family != StepCodeFamily::kMenuBar && family != StepCodeFamily::kHandleDrag)
+    out.push_back({r.TargetX() / 15, r.TargetY() / 15, r.TargetWidth() / 15, r.TargetHeight() / 15});
+  if (r.HasLabel4Box() && r.Label4PressCompletes() && family != StepCodeFamily::kRubberBand &&
+      family != StepCodeFamily::kDrag && family != StepCodeFamily::kHandleDrag)
+    out.push_back({r.Label4X() / 15, r.Label4Y() / 15, r.Label4Width() / 15, r.Label4Height() / 15});
+  return out;
+}
+bool Overlap(const forms::Rect& a, const forms::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+forms::Rect TextBoxOf(const StepRecord& r) {
+  return {r.TextBoxX() / 15, r.TextBoxY() / 15, r.TextBoxWidth() / 15, r.TextBoxHeight() / 15};
+}
+
+// A click inside the box being typed in places the caret there: it never confirms the text,
+// whether the click is the typing step's own (type, then click) or the step after it.
+TEST(SampleInstallation, NoClickInsideTheBoxBeingTypedInConfirmsIt) {
+  int checked = 0;
+  for (const auto& q : Sample().questions)
+    for (size_t i = 0; i + 1 < q.records.size(); ++i) {
+      const StepRecord& typing = q.records[i];
+      if (!TypesAnAnswer(typing.CodeFamily()) || !typing.HasTextBox()) continue;
+      const forms::Rect box = TextBoxOf(typing);
+      for (size_t s : {i, i + 1})
+        for (const forms::Rect& region : ClickRegions(q.records[s])) {
+          ++checked;
+          EXPECT_FALSE(Overlap(region, box))
+              << q.code << " step " << s + 1 << ": a click inside the box typed in at step " << i + 1 << " (" << box.x
+              << "," << box.y << " " << box.w << "x" << box.h << ") completes it: its click region is " << region.x
+              << "," << region.y << " " << region.w << "x" << region.h;
+        }
+    }
+  EXPECT_GE(checked, 15);
+}
+
+// A name typed in place over an icon is committed as XP commits it: by Enter, or by a click
+// anywhere on the blank area around, which the step's click regions cover (not a spot of it).
+TEST(SampleInstallation, ANameTypedInPlaceIsCommittedByEnterOrAClickOnTheBlankArea) {
+  int renames = 0;
+  for (const auto& q : Sample().questions)
+    for (size_t i = 0; i + 1 < q.records.size(); ++i) {
+      const StepRecord& typing = q.records[i];
+      const auto family = typing.CodeFamily();
+      if (family != StepCodeFamily::kTypeAnswer && family != StepCodeFamily::kTypeExactCase) continue;
+      const forms::Rect b = TextBoxOf(typing);
+      const auto screen = ScreenOf(q, i);
+      int blue = 0;
+      for (int y = b.y; y < b.y + b.h; ++y)
+        for (int x = b.x; x < b.x + b.w; ++x) blue += SelectionBlue(screen->PixelAt(x, y));
+      if (blue * 8 <= b.w * b.h) continue;  // not a box opened over a selected name
+      ++renames;
+      const StepRecord& next = q.records[i + 1];
+      const std::string at = q.code + " step " + std::to_string(i + 2) + " (commits the name typed at step " +
+                             std::to_string(i + 1) + ")";
+      EXPECT_TRUE(KeyReleaseCompletes(next, 13, 0)) << at << ": Enter does not commit the name";
+      EXPECT_EQ(next.CodeFamily(), StepCodeFamily::kClick) << at << ": a click elsewhere does not commit the name";
+      int area = 0;
+      for (const forms::Rect& region : ClickRegions(next)) {
+        area += region.w * region.h;
+        EXPECT_FALSE(Overlap(region, b)) << at << ": a click inside the box commits the name";
+      }
+      // A sixth of the 800 x 600 screen at least: the open stretch of the desktop or of the pane.
+      EXPECT_GE(area, 800 * 600 / 6) << at << ": the click commits only on a spot of the blank area (" << area
+                                     << " pixels)";
+    }
   EXPECT_GE(renames, 10);
 }
 

@@ -1,5 +1,6 @@
 #include "tools/bankgen/content.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace xpexam::bankgen {
@@ -69,6 +70,24 @@ Question& TypeRename(Question& q, const SceneWith& scene, const xp::RenameBox& b
   return q.Screen(scene([&](cairo_t* cr) { b.Paint(cr, initial, true); }))
       .Type(code, b.Answer(), answer, answer, initial, TextFormat{.align = 'M'})
       .Screen(scene([&](cairo_t* cr) { b.Paint(cr, typed, false); }));
+}
+
+BlankArea DesktopBlank(const Box& editing) {
+  // The icon columns end before x = 250 and y = 400; the question bar takes x >= 468 below
+  // y = 358 and the title strip the top 25 pixels.
+  const int left = std::max(250, editing.Right() + 8);
+  return {{left, 25, 800 - left, 333}, {0, 400, 468, xp::kTaskbarTop - 400}, {172, 372}};
+}
+
+BlankArea FolderBlank(const FolderWindow& w) {
+  // Rows of seven items, 72 pixels apart from y = 135; the status bar begins at y = 550.
+  const int rows_end = 135 + static_cast<int>((w.items().size() + 6) / 7) * 72;
+  const int top = rows_end + 26;
+  return {{190, top, 608, 358 - top}, {190, 358, 278, 550 - 358}, {200, rows_end + 2}};
+}
+
+Question& CommitName(Question& q, const BlankArea& blank, const std::string& hint) {
+  return q.Click(blank.main, hint).OrKey(0, keys::kEnter).PressRegion(blank.more).HintAt(blank.hint.x, blank.hint.y);
 }
 
 void AddTabPages(Kit& k, char layout, const std::function<Form(int)>& make) {

@@ -48,6 +48,21 @@ using SceneWith = std::function<std::string(const std::function<void(cairo_t*)>&
 Question& TypeRename(Question& q, const SceneWith& scene, const xp::RenameBox& box, const std::string& code,
                      const std::string& initial, const std::string& answer);
 
+// Where a click commits a name typed in place: the blank area round the icons, as one target
+// box and a Label4 box (a press there completes the step too), off the box being typed in;
+// and a place for the hint that lies on neither, so that the hint never takes the click.
+struct BlankArea {
+  Box main, more;
+  Point hint;
+};
+// The desktop right of its icon columns and below them, the box `editing` left out.
+BlankArea DesktopBlank(const Box& editing);
+// A folder window in icons view: its pane below the rows of items.
+BlankArea FolderBlank(const FolderWindow& w);
+// The step that commits a name typed in place, as XP takes it: Enter, or a click anywhere on
+// the blank area.
+Question& CommitName(Question& q, const BlankArea& blank, const std::string& hint);
+
 // Registers the page pictures of a built-in tab layout (A to D) under their fixed ids; make(t)
 // draws the sheet with tab t (0-based) in front.
 void AddTabPages(Kit& k, char layout, const std::function<Form(int)>& make);

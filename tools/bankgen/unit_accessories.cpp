@@ -260,7 +260,8 @@ void UnitAccessories(Kit& k) {
         .Screen(over(dialogs::ImageAttributes("640", "250")))
         .Type("0025", {h.x + 1, h.y + 1, h.w - 2, h.h - 2}, "480", "480", "250")
         .Screen(over(dialogs::ImageAttributes("640", "480")))
-        .Click(attrs.At("ok", ax, ay), "单击“确定”按钮")
+        .Click(attrs.At("ok", ax, ay), "单击“确定”按钮，或按回车键")
+        .OrKey(0, kEnter)
         .Screen(paint(p))
         .Done();
     PaintApp text_tool = p;

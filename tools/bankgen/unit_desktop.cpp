@@ -170,6 +170,14 @@ void UnitDesktop(Kit& k) {
       .Screen(k.Desk(d, dialogs::DisplayProperties(0), 40, 20))
       .Done();
 
+  // A name typed in place is committed by Enter or a click on the blank desktop, off the box.
+  const std::string kCommitHint = "按回车键或单击桌面空白处确认";
+  auto blank = [](const xp::RenameBox& box, const std::vector<std::string>& names) {
+    xp::RenameBox shown = box;
+    for (const auto& name : names) shown = shown.Holding(name);
+    return DesktopBlank(shown.frame);
+  };
+
   // New items on the desktop.
   // A new icon is renamed where it appears: while the box is open, the icon's label is the box
   // alone (a blank label keeps the icon and its selection).
@@ -188,37 +196,36 @@ void UnitDesktop(Kit& k) {
   {
     Question& q = k.Ask("在桌面上新建一个文件夹，命名为“个人资料”。");
     q.Screen(k.Desk(d)).Popup(1, 1, 3, 0, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 0));
-    TypeRename(q, renaming_new(Icon::kFolder), new_box, "0020", "新建文件夹", "个人资料")
-        .Key(0, kEnter, "按回车键确认")
-        .HintAt(172, 90)
+    CommitName(TypeRename(q, renaming_new(Icon::kFolder), new_box, "0020", "新建文件夹", "个人资料"),
+               blank(new_box, {"新建文件夹", "个人资料"}), kCommitHint)
         .Screen(with_new("个人资料", Icon::kFolder, true))
         .Done();
   }
   {
     Question& q = k.Ask("在桌面上新建一个文本文档，文件名为“Meeting.txt”(注意大小写)。");
     q.Screen(k.Desk(d)).Popup(1, 1, 3, 6, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 6));
-    TypeRename(q, renaming_new(Icon::kTextFile), new_box, "0025", "新建 文本文档.txt", "Meeting.txt")
-        .Click(empty, "单击桌面空白处完成命名")
+    CommitName(TypeRename(q, renaming_new(Icon::kTextFile), new_box, "0025", "新建 文本文档.txt", "Meeting.txt"),
+               blank(new_box, {"新建 文本文档.txt", "Meeting.txt"}), kCommitHint)
         .Screen(with_new("Meeting.txt", Icon::kTextFile, false))
         .Done();
   }
   {
     const xp::RenameBox box = new_box.Holding("新建 位图图像.bmp");
-    k.Ask("在桌面上新建一个位图图像文件，保留默认的文件名。")
+    Question& q = k.Ask("在桌面上新建一个位图图像文件，保留默认的文件名。")
         .Screen(k.Desk(d))
         .Popup(1, 1, 3, 4, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 4))
         .Screen(renaming_new(Icon::kImageFile)([&](cairo_t* cr) { box.Paint(cr, "新建 位图图像.bmp", true); }))
-        .Key(0, kEnter, "按回车键确认文件名")
-        .HintAt(172, 90)
+        // The item may be chosen with Enter, whose release would commit the name at once.
+        .Auto("已新建位图图像文件");
+    CommitName(q, DesktopBlank(box.frame), "按回车键或单击桌面空白处，确认文件名")
         .Screen(with_new("新建 位图图像.bmp", Icon::kImageFile, true))
         .Done();
   }
   {
     Question& q = k.Ask("在桌面上新建一个 Word 文档，命名为“工作总结.doc”。");
     q.Screen(k.Desk(d)).Popup(1, 1, 3, 5, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 5));
-    TypeRename(q, renaming_new(Icon::kWordFile), new_box, "0020", "新建 Word 文档.doc", "工作总结.doc")
-        .Key(0, kEnter, "按回车键确认")
-        .HintAt(172, 90)
+    CommitName(TypeRename(q, renaming_new(Icon::kWordFile), new_box, "0020", "新建 Word 文档.doc", "工作总结.doc"),
+               blank(new_box, {"新建 Word 文档.doc", "工作总结.doc"}), kCommitHint)
         .Screen(with_new("工作总结.doc", Icon::kWordFile, true))
         .Done();
   }
@@ -286,17 +293,16 @@ void UnitDesktop(Kit& k) {
         .Screen(desk_sel({"学习资料"}))
         .Key(0, kF2, "按 F2 键")
         .HintAt(200, 40);
-    TypeRename(q, renaming_study, study_box, "0020", "学习资料", "课程资料")
-        .Key(0, kEnter, "按回车键确认")
-        .HintAt(200, 40)
+    CommitName(TypeRename(q, renaming_study, study_box, "0020", "学习资料", "课程资料"),
+               blank(study_box, {"学习资料", "课程资料"}), kCommitHint)
         .Screen(k.Desk(Desktop(d).Rename("学习资料", "课程资料").Select({"课程资料"})))
         .Done();
   }
   {
-    Question& q = k.Ask("用快捷菜单将桌面上的“学习资料”文件夹重命名为“复习资料”或“复习资料夹”。");
+    Question& q = k.Ask("用快捷菜单将桌面上的“学习资料”文件夹重命名为“复习资料”。");
     q.Screen(k.Desk(d)).Popup(1, 5, 6, 7, cell("学习资料"), PopupHint("右键单击“学习资料”图标", 1, 5, 6, 7));
-    TypeRename(q, renaming_study, study_box, "0020", "学习资料", "复习资料|复习资料夹")
-        .Click(empty, "单击桌面空白处完成重命名")
+    CommitName(TypeRename(q, renaming_study, study_box, "0020", "学习资料", "复习资料"),
+               blank(study_box, {"学习资料", "复习资料"}), kCommitHint)
         .Screen(k.Desk(Desktop(d).Rename("学习资料", "复习资料")))
         .Done();
   }

@@ -200,7 +200,8 @@ void UnitDevices(Kit& k) {
     Question& q = k.Ask("把系统时间改为“10:45:00”。");
     open(q).Type("0025", {time.x + 1, time.y + 1, time.w - 2, time.h - 2}, "10:45:00", "10:45:00", "10:30:00")
         .Screen(k.Folder(cp, later, dx, dy))
-        .Click(later.At("ok", dx, dy), "单击“确定”按钮")
+        .Click(later.At("ok", dx, dy), "单击“确定”按钮，或按回车键")
+        .OrKey(0, kEnter)
         .Screen(cp_shot)
         .Done();
     Box month = f.At("month", dx, dy);
@@ -219,7 +220,8 @@ void UnitDevices(Kit& k) {
     Question& y = k.Ask("把系统日期的年份改为 2027 年。");
     open(y).Type("0020", {year.x + 1, year.y + 1, year.w - 2, year.h - 2}, "2027", "2027", "2026")
         .Screen(k.Folder(cp, next_year, dx, dy))
-        .Click(next_year.At("ok", dx, dy), "单击“确定”按钮")
+        .Click(next_year.At("ok", dx, dy), "单击“确定”按钮，或按回车键")
+        .OrKey(0, kEnter)
         .Screen(cp_shot)
         .Done();
   }
@@ -230,10 +232,15 @@ void UnitDevices(Kit& k) {
     const int rx = 40, ry = 20;
     const std::string cp_regional = k.Folder(FolderWindow(cp).Select({"区域和语言选项"}));
     auto open = [&](Question& q) -> Question& {
+      // The selected icon opens with Enter or, as any icon, with a double-click; the release of
+      // the double-click comes after its step, so an automatic step lets it pass.
+      const Box icon = cp.Cell("区域和语言选项").whole;
       return q.Screen(cp_shot)
-          .Click(cp.Cell("区域和语言选项").whole, "单击“区域和语言选项”图标")
+          .Click(icon, "单击“区域和语言选项”图标")
           .Screen(cp_regional)
-          .Key(0, kEnter, "按回车键打开“区域和语言选项”");
+          .DblClick(icon, "按回车键或双击图标，打开“区域和语言选项”")
+          .OrKey(0, kEnter)
+          .Auto("正在打开“区域和语言选项”");
     };
     Form language = dialogs::Regional(1), advanced = dialogs::Regional(2), regional = dialogs::Regional(0);
     Question& q = k.Ask("在“区域和语言选项”的“语言”选项卡中，单击“详细信息”按钮。");

@@ -61,8 +61,8 @@ void UnitDisplay(Kit& k) {
     tab(q, 2, "屏幕保护程序");
     q.Screen(at(f)).List({combo.x, combo.Bottom(), combo.w, 116}, savers, 1, 4, "在“屏幕保护程序”列表中选择“字幕”");
     q.Screen(at(chosen)).Type("0025", {wait.x + 1, wait.y + 1, wait.w - 2, wait.h - 2}, "5", "5", "10");
-    q.Screen(at(waited));
-    ok(q, waited).Done();
+    // Enter in the box presses the dialog's default button.
+    q.Screen(at(waited)).Click(waited.At("ok", fx, fy), "单击“确定”按钮，或按回车键").OrKey(0, kEnter).Screen(k.Desk(d)).Done();
     Form pw = f;
     pw.Set("password", true).SetState("apply", xp::ButtonState::kNormal);
     Question& p = k.Ask("设置从屏幕保护程序恢复时使用密码保护。");

@@ -186,7 +186,8 @@ void UnitExplorer(Kit& k) {
         .Screen(search_screen(d_pane, {}))
         .Type("0025", empty_pane.WordsBox(), "Windows", "Windows")
         .Screen(search_screen(words, {}))
-        .Click(empty_pane.SearchButton(), "单击“搜索”按钮")
+        .Click(empty_pane.SearchButton(), "单击“搜索”按钮，或按回车键")
+        .OrKey(0, kEnter)
         .Screen(search_screen(words, found))
         .Done();
   }

@@ -154,9 +154,7 @@ void UnitFiles(Kit& k) {
         .Key(0, kF2, "按 F2 键，或右键单击“英语.doc”选择“重命名”")
         .Target(cell("英语.doc"))
         .OrRightMenu(2, 2, 6, 6);
-    TypeRename(q, renaming, box, "0025", "英语.doc", "英语单词.doc")
-        .Key(0, kEnter, "按回车键确认")
-        .HintAt(300, 300)
+    CommitName(TypeRename(q, renaming, box, "0025", "英语.doc", "英语单词.doc"), FolderBlank(w), "按回车键或单击窗口空白处确认")
         .Screen(k.Folder(FolderWindow(w).Rename("英语.doc", "英语单词.doc").Select({"英语单词.doc"})))
         .Done();
   }
@@ -232,17 +230,14 @@ void UnitFiles(Kit& k) {
     {
       Question& q = k.Ask("在“学习资料”窗口中，用快捷菜单新建一个名为“练习题”的文件夹。");
       q.Screen(plain).Popup(2, 1, 5, 0, empty, PopupHint("右键单击窗口空白处", 2, 1, 5, 0));
-      TypeRename(q, renaming, box, "0020", "新建文件夹", "练习题")
-          .Key(0, kEnter, "按回车键确认")
-          .HintAt(300, 300)
+      CommitName(TypeRename(q, renaming, box, "0020", "新建文件夹", "练习题"), FolderBlank(nw), "按回车键或单击窗口空白处确认")
           .Screen(k.Folder(FolderWindow(nw).Rename("新建文件夹", "练习题").Select({"练习题"})))
           .Done();
     }
     Box link = w.Link(0);
     Question& q = k.Ask("单击任务窗格中的“创建一个新文件夹”，新建一个名为“作业”的文件夹。");
     q.Screen(plain).Click(link, "单击“创建一个新文件夹”");
-    TypeRename(q, renaming, box, "0020", "新建文件夹", "作业")
-        .Click(empty.Offset(0, 30), "单击窗口空白处")
+    CommitName(TypeRename(q, renaming, box, "0020", "新建文件夹", "作业"), FolderBlank(nw), "按回车键或单击窗口空白处确认")
         .Screen(k.Folder(FolderWindow(nw).Rename("新建文件夹", "作业").Select({})))
         .Done();
   }

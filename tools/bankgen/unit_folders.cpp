@@ -140,9 +140,7 @@ void UnitFolders(Kit& k) {
     done.Rename("新建文件夹", "期末复习").Select({"期末复习"});
     Question& q = k.Ask("使用菜单在“学习资料”文件夹中新建一个文件夹，命名为“期末复习”。");
     q.Screen(k.Folder(study)).Menu(10701, MenuPath(10701));
-    TypeRename(q, renaming, box, "0020", "新建文件夹", "期末复习")
-        .Key(0, kEnter, "按回车键确认")
-        .HintAt(box.frame.x, box.frame.Bottom() + 30)
+    CommitName(TypeRename(q, renaming, box, "0020", "新建文件夹", "期末复习"), FolderBlank(with_new), "按回车键或单击窗口空白处确认")
         .Screen(k.Folder(done))
         .Done();
   }

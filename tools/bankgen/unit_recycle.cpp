@@ -173,9 +173,8 @@ void UnitRecycle(Kit& k) {
     };
     Question& q = k.Ask("把桌面上的“记事本”快捷方式重命名为“写笔记”。");
     q.Screen(k.Desk(d)).Popup(1, 9, 6, 6, c.whole, PopupHint("右键单击“记事本”快捷方式", 1, 9, 6, 6));
-    TypeRename(q, renaming, box, "0020", "记事本", "写笔记")
-        .Key(0, kEnter, "按回车键确认")
-        .HintAt(200, 240)
+    CommitName(TypeRename(q, renaming, box, "0020", "记事本", "写笔记"), DesktopBlank(box.Holding("写笔记").frame),
+               "按回车键或单击桌面空白处确认")
         .Screen(k.Desk(Desktop(d).Rename("记事本", "写笔记").Select({"写笔记"})))
         .Done();
     Form confirm = dialogs::Question("确认快捷方式删除", Icon::kRecycleFull, "确实要把“记事本”放入回收站吗？");

@@ -129,7 +129,8 @@ void UnitSystem(Kit& k) {
         .Tab('A', 1, 2, 1)
         .Type("0020", {desc.x + 1, desc.y + 1, desc.w - 2, desc.h - 2}, "办公室电脑", "办公室电脑")
         .Show(1, k.FormPic(named), sx, sy)
-        .Click(named.At("ok", sx, sy), "单击“确定”按钮")
+        .Click(named.At("ok", sx, sy), "单击“确定”按钮，或按回车键")
+        .OrKey(0, kEnter)
         .Hide(1)
         .Done();
     Form advanced = dialogs::SystemProperties(3);
