@@ -123,6 +123,9 @@ def line_candidates(line, code, after_statement):
             value = float(num)
             digits = len(num.split(".")[1])
             moves = [f"{value + 1:.{digits}f}"] + ([f"{value - 1:.{digits}f}"] if value >= 1 else [])
+        elif len(num) > 1 and num.startswith("0"):
+            value = int(num, 8)
+            moves = [f"0{value + 1:o}"] + ([f"0{value - 1:o}"] if value > 0 else [])
         else:
             value = int(num)
             moves = [str(value + 1)] + ([str(value - 1)] if value > 0 else [])
@@ -242,6 +245,15 @@ def sample(root, coverage_json, count, seed, minimum_per_layer=12):
                 progressed = True
             if not progressed:
                 break
+    # The layers in turn, so that a run stopped early has still visited each of them.
+    by_turn = {}
+    for fault in chosen:
+        by_turn.setdefault(suite.layer_of(fault["file"]), []).append(fault)
+    chosen = []
+    while any(by_turn.values()):
+        for layer in suite.LAYERS:
+            if by_turn.get(layer):
+                chosen.append(by_turn[layer].pop(0))
     for n, fault in enumerate(chosen, 1):
         fault["id"] = f"G{n}"
         fault["place"] = f"{fault['file']}:{fault['line']}"
