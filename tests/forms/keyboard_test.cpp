@@ -8,6 +8,7 @@
 
 #include "forms/app.h"
 #include "forms/check_box.h"
+#include "forms/draw.h"
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/msgbox.h"
@@ -209,6 +210,50 @@ TEST_F(MessageBoxKeysTest, SpacePressesTheFocusedButtonAndClicksOnRelease) {
   Pump();
   EXPECT_TRUE(open_while_held);
   EXPECT_EQ(answer, kYes);
+}
+
+TEST_F(MessageBoxKeysTest, EscAndTheCloseBoxAnswerOnlyABoxThatHasAWayOut) {
+  // A box with OK answers OK, one with Cancel answers Cancel; a Yes/No question has no way out
+  // but its buttons and stays until one is pressed.
+  struct Case {
+    const char* name;
+    int buttons;
+    bool close_box;     // the title bar's close box; otherwise Esc
+    bool stays_open;    // then N answers it
+    int answer;
+  };
+  const Case cases[] = {
+      {"OK only, Esc", kOkOnly, false, false, kOk},
+      {"OK only, close box", kOkOnly, true, false, kOk},
+      {"OK and Cancel, Esc", kOkCancel, false, false, kCancel},
+      {"OK and Cancel, close box", kOkCancel, true, false, kCancel},
+      {"Yes and No, Esc", kYesNo, false, true, kNo},
+      {"Yes and No, close box", kYesNo, true, true, kNo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessSession session(800, 600);
+    HeadlessBackend& in = session.Input();
+    int answer = 0;
+    in.Call([&] { answer = MsgBox("?", c.buttons); });
+    if (c.close_box) {
+      // The box is centred on the screen; its close box 5 pixels in from the right, 3 down.
+      const MsgBoxSize size = MeasureMsgBox("?", c.buttons, 800);
+      const Rect close = CloseBoxRect(size.width);
+      const int x = (800 - size.width) / 2 + close.x + close.w / 2, y = (600 - size.height) / 2 + close.y + close.h / 2;
+      in.Move(x, y);
+      in.Press(x, y);
+      in.Release(x, y);
+    } else {
+      in.Key(kKeyEscape);
+    }
+    bool open = false;
+    in.Call([&] { open = TopWindow() && TopWindow()->Name() == "MsgBox"; });
+    in.Key('N');
+    Pump();
+    EXPECT_EQ(open, c.stays_open) << "whether the message box is still on the screen";
+    EXPECT_EQ(answer, c.answer) << "the box's answer (1 OK, 2 Cancel, 7 No)";
+  }
 }
 
 }  // namespace

@@ -58,8 +58,15 @@ TEST(RecordCodesTest, RemovingTakesTheFlagOfTheSameEntry) {
       {"010203040506", "TFT", {"0203"}, {"010203040506", "TFT"}},   // not a code of the list
       {"010203040506", "T", {"0506"}, {"01020304", "T"}},           // no flag for that entry
       {"", "", {"0102"}, {"", ""}},
+      // Entries past the third: each removed code takes its own review flag, not a neighbour's.
+      {"01010202030304040505060607070808", "FFFTFFFF", {"0404"}, {"0101020203030505060607070808", "FFFFFFF"}},
+      {"01010202030304040505060607070808", "FFFFFFFT", {"0808", "0505"}, {"010102020303040406060707", "FFFFFF"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(RemoveCodes(c.list, c.flags, c.codes), c.after) << c.list;
+  for (const auto& c : cases) {
+    const ListWithFlags got = RemoveCodes(c.list, c.flags, c.codes);
+    EXPECT_EQ(got.list, c.after.list) << "the list after removing codes from " << c.list;
+    EXPECT_EQ(got.flags, c.after.flags) << "the review flags after removing codes from " << c.list << " (" << c.flags << ")";
+  }
 }
 
 TEST(RecordCodesTest, WalksOverADamagedMegabyteLineStayLinear) {

@@ -4,7 +4,8 @@
 For each fault file in tools/mutants/faults/ (key: value lines, see README.md): the fault's
 `find` text in `file` becomes `replace`, the test binary is rebuilt, the fault's own `test`
 filter runs first, and when it passes the whole suite runs but the real-window tests. Prints
-"caught by <test>" or "survived" per fault, then the kill rate.
+"caught by <test>" or "survived" per fault, then the kill rate. With --generate, the faults are
+made mechanically on the lines tools/coverage's map says are run (generate.py) instead.
 """
 
 import argparse
@@ -20,7 +21,12 @@ import sys
 import threading
 import time
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import generate
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "scripts"))
+import suite  # noqa: E402
+
+ROOT = suite.ROOT
 FAULTS = os.path.join(ROOT, "tools", "mutants", "faults")
 KEYS = ("id", "issue", "place", "fault", "file", "find", "replace", "test")
 
@@ -67,16 +73,18 @@ def occurrences(root, fault):
         return f.read().count(fault["find"].encode("utf-8"))
 
 
-def check(faults):
-    bad = 0
+def applying(faults):
+    """The faults whose find text occurs once in the tree; says which no longer apply."""
+    good = []
     for fault in faults:
         n = occurrences(ROOT, fault)
-        if n != 1:
-            bad += 1
-            what = "no such file" if n < 0 else f"find text occurs {n} times"
-            print(f"{fault['id']}: {fault['file']}: {what}: {fault['find']}")
-    print(f"{len(faults) - bad} of {len(faults)} faults apply")
-    return 1 if bad else 0
+        if n == 1:
+            good.append(fault)
+            continue
+        what = "no such file" if n < 0 else f"find text occurs {n} times"
+        print(f"{fault['id']}: no longer applies: {fault['file']}: {what}: {fault['find']}")
+    print(f"{len(good)} of {len(faults)} faults apply", flush=True)
+    return good
 
 
 def project_files():
@@ -131,33 +139,64 @@ def run(cmd, cwd, timeout=None, env=None):
         return None, out.decode("utf-8", "replace")
 
 
+# One copy builds while another runs its tests: the machine's compile and test jobs stay within
+# --build-jobs and --ctest-jobs whatever --jobs is.
+BUILD_TURN = threading.Lock()
+TEST_TURN = threading.Lock()
+
+
 class Copy:
     def __init__(self, path, args):
         self.path = path
         self.build = os.path.join(path, "build")
         self.args = args
         self.excluded = None
+        self.shard_timeout = None
+        self.slow_tests = []
+        self.binary_tests = []
+        self.all_tests = []
 
-    def prepare(self):
+    def prepare(self, faults):
         os.makedirs(self.path, exist_ok=True)
         sync_copy(self.path)
         # A run stopped halfway may have left a fault's object behind: every file a fault is
         # planted in is built again (from the compiler cache).
-        for fault in load_faults([]):
-            path = os.path.join(self.path, fault["file"])
+        for path in {os.path.join(self.path, f["file"]) for f in load_faults([]) + faults}:
             if os.path.exists(path):
                 os.utime(path)
         if not os.path.exists(os.path.join(self.build, "CMakeCache.txt")):
             cmd = ["cmake", "-S", self.path, "-B", self.build, "-DCMAKE_BUILD_TYPE=RelWithDebInfo"]
             if shutil.which("ccache"):
                 cmd += ["-DCMAKE_CXX_COMPILER_LAUNCHER=ccache", "-DCMAKE_C_COMPILER_LAUNCHER=ccache"]
+            # Every fault links the test binary, the scenario runner and the sample's generator.
+            if shutil.which("ld.lld"):
+                cmd += ["-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld"]
             rc, out = run(cmd, self.path)
             if rc != 0:
                 raise RuntimeError(f"cmake failed in {self.path}:\n{out[-3000:]}")
-        rc, out = self.make()
+        with BUILD_TURN:
+            rc, out = self.make()
         if rc != 0:
             raise RuntimeError(f"the unplanted copy does not build in {self.path}:\n{out[-3000:]}")
-        self.excluded = self.real_window_tests()
+        self.excluded = suite.real_window_tests(self.build, self.path)
+        self.binary_tests, self.all_tests = suite.binary_tests(self.build)
+        if any("line" in f for f in faults):
+            # The unplanted test binary must pass sharded; its time sets the limit for a fault's.
+            start = time.time()
+            with TEST_TURN:
+                failed = self.sharded_run({"id": "unplanted"}, "*", timeout=1800)
+            if failed:
+                raise RuntimeError(f"the unplanted copy fails its tests in {self.path}: {failed}")
+            self.shard_timeout = max(120, int(3 * (time.time() - start)))
+            # The few slow tests (whole runs of the program) hold most of the time: the others
+            # run first, and most faults are caught before the slow ones start.
+            self.slow_tests = []
+            for i in range(self.args.ctest_jobs):
+                with open(os.path.join(self.args.scratch, "logs", f"unplanted.shard{i}.log"),
+                          encoding="utf-8", errors="replace") as f:
+                    for name, ms in re.findall(r"^\[       OK \] (\S+) \((\d+) ms\)", f.read(), re.M):
+                        if int(ms) >= 1000:
+                            self.slow_tests.append(name)
 
     def make(self):
         # Paths relative to the copy, so that every copy shares its compiler cache entries.
@@ -165,34 +204,20 @@ class Copy:
         return run(["cmake", "--build", self.build, "-j", str(self.args.build_jobs),
                     "--target", "xpexam_tests"], self.path, env=env)
 
-    def real_window_tests(self):
-        """Tests made in tests/sdl (their CMakeLists) or labelled as a real window's."""
-        rc, out = run(["ctest", "--show-only=json-v1"], self.build)
-        info = json.loads(out[out.index("{"):])
-        graph = info["backtraceGraph"]
-        files, nodes = graph["files"], graph["nodes"]
-        sdl = os.path.join(self.path, "tests", "sdl") + os.sep
-        names = []
-        for test in info["tests"]:
-            made_in = set()
-            node = test.get("backtrace")
-            while node is not None:
-                made_in.add(files[nodes[node]["file"]])
-                node = nodes[node].get("parent")
-            labels = []
-            for prop in test.get("properties", []):
-                if prop["name"] == "LABELS":
-                    labels = prop["value"]
-            if any(f.startswith(sdl) for f in made_in) or \
-                    any(re.search(r"real.?window", l, re.I) for l in labels):
-                names.append(test["name"])
-        # The script's own check fails whenever a fault is planted.
-        return names + [t["name"] for t in info["tests"] if t["name"] == "mutant_faults_apply"]
-
     def plant(self, fault):
         path = os.path.join(self.path, fault["file"])
         with open(path, "rb") as f:
             original = f.read()
+        if "line" in fault:
+            # A generated fault: its line, which may occur more than once in the file.
+            lines = original.split(b"\n")
+            at = fault["line"] - 1
+            if at >= len(lines) or lines[at].decode("utf-8", "surrogateescape").strip() != fault["find"]:
+                return None, "the line is no longer there"
+            lines[at] = fault["new_line"].encode("utf-8", "surrogateescape")
+            with open(path, "wb") as f:
+                f.write(b"\n".join(lines))
+            return original, None
         find = fault["find"].encode("utf-8")
         n = original.count(find)
         if n != 1:
@@ -210,14 +235,25 @@ class Copy:
         if original is None:
             return "error", why
         try:
-            rc, out = self.make()
+            with BUILD_TURN:
+                rc, out = self.make()
             if rc != 0:
                 self.keep_log(fault, "build", out)
                 first = next((l for l in out.splitlines() if "error" in l), "")
                 return "not built", first.strip()[:200]
-            result = self.filter_run(fault)
-            if result is None and not self.args.filter_only:
-                result = self.suite_run(fault)
+            with TEST_TURN:
+                if fault["test"]:
+                    result = self.filter_run(fault)
+                    if result is None and not self.args.filter_only:
+                        result = self.suite_run(fault)
+                else:
+                    slow = ":".join(self.slow_tests)
+                    result = self.sharded_run(fault, "-" + slow if slow else "*", self.shard_timeout)
+                    if result is None and slow:
+                        result = self.sharded_run(fault, slow, self.shard_timeout)
+                    if result is None:
+                        # The rest of the suite: what CTest runs besides the test binary.
+                        result = self.suite_run(fault, self.binary_tests)
             return ("caught", result) if result else ("survived", "")
         finally:
             self.revert(fault, original)
@@ -243,11 +279,61 @@ class Copy:
             return failed[0].rstrip(",")
         return f"{fault['test']} (exit {rc}: a crash counts as caught)"
 
-    def suite_run(self, fault):
+    def sharded_run(self, fault, gtest_filter, timeout):
+        """The test binary's tests of gtest_filter in --ctest-jobs shards side by side, each
+        stopping at its first failure; the first shard to fail stops the others. Returns the
+        failed test or None."""
+        binary = os.path.join(self.build, "xpexam_tests")
+        n = self.args.ctest_jobs
+        folder = os.path.join(self.args.scratch, "logs")
+        os.makedirs(folder, exist_ok=True)
+        logs = [os.path.join(folder, f"{fault['id']}.shard{i}.log") for i in range(n)]
+        procs = []
+        for i in range(n):
+            env = dict(os.environ, GTEST_TOTAL_SHARDS=str(n), GTEST_SHARD_INDEX=str(i))
+            with open(logs[i], "wb") as out:
+                procs.append(subprocess.Popen([binary, "--gtest_fail_fast",
+                                               "--gtest_filter=" + gtest_filter], cwd=self.build,
+                                              stdout=out, stderr=subprocess.STDOUT,
+                                              start_new_session=True, env=env))
+        deadline = time.time() + timeout
+        failed = None
+        try:
+            while failed is None:
+                codes = [p.poll() for p in procs]
+                bad = [i for i, c in enumerate(codes) if c not in (None, 0)]
+                if bad:
+                    failed = bad[0]
+                elif all(c == 0 for c in codes):
+                    return None
+                elif time.time() > deadline:
+                    return f"a shard of the test binary (timed out after {timeout} s: a hang counts as caught)"
+                else:
+                    time.sleep(0.2)
+        finally:
+            for p in procs:
+                if p.poll() is None:
+                    os.killpg(p.pid, 9)
+                p.wait()
+        with open(logs[failed], encoding="utf-8", errors="replace") as f:
+            out = f.read()
+        names = re.findall(r"^\[  FAILED  \] ([^ \n]+)", out, re.M)
+        if names:
+            return names[0].rstrip(",")
+        running = re.findall(r"^\[ RUN      \] (\S+)", out, re.M)
+        where = running[-1] if running else "the test binary"
+        return f"{where} (exit {procs[failed].returncode}: a crash counts as caught)"
+
+    def suite_run(self, fault, already_run=()):
         cmd = ["ctest", "-j", str(self.args.ctest_jobs), "--stop-on-failure",
                "--timeout", str(self.args.suite_timeout)]
         if self.excluded:
-            cmd += ["-E", "^(" + "|".join(re.escape(n) for n in self.excluded) + ")$"]
+            cmd += ["-E", suite.exclude_regex(self.excluded)]
+        if already_run:
+            rest = [t for t in self.all_tests if t not in set(already_run) | set(self.excluded)]
+            if not rest:
+                return None
+            cmd += ["-R", suite.exclude_regex(rest)]
         rc, out = run(cmd, self.build)
         self.keep_log(fault, "suite", out)
         if rc == 0:
@@ -265,6 +351,15 @@ def main():
     ap.add_argument("ids", nargs="*", help="fault ids or globs (M*, P1); all when none")
     ap.add_argument("--check", action="store_true",
                     help="only check that every find text occurs exactly once; builds nothing")
+    ap.add_argument("--generate", type=int, metavar="N",
+                    help="instead of the recorded faults, N faults made on the lines the suite "
+                         "runs (tools/coverage's map), one at a time; ids pick some of them")
+    ap.add_argument("--seed", type=int, default=47, help="seed of --generate (default %(default)s)")
+    ap.add_argument("--coverage", default=os.path.join(ROOT, "build-coverage", "coverage",
+                                                       "coverage.json"),
+                    help="tools/coverage's map for --generate (default %(default)s)")
+    ap.add_argument("--list", action="store_true",
+                    help="only list the faults (with --generate: the lines they change)")
     ap.add_argument("--jobs", type=int, default=1, help="scratch copies run side by side")
     ap.add_argument("--build-jobs", type=int, default=3, help="compile jobs per copy")
     ap.add_argument("--ctest-jobs", type=int, default=3, help="ctest jobs per copy")
@@ -281,16 +376,34 @@ def main():
                     help="folder of the scratch copies, kept between runs (default %(default)s)")
     args = ap.parse_args()
 
-    try:
-        faults = load_faults(args.ids)
-    except ValueError as e:
-        print(e)
-        return 2
+    if args.generate:
+        if not os.path.exists(args.coverage):
+            print(f"no coverage map at {args.coverage}: run tools/coverage first")
+            return 2
+        faults = generate.sample(ROOT, args.coverage, args.generate, args.seed)
+        if args.ids:
+            faults = [f for f in faults if any(fnmatch.fnmatchcase(f["id"], p) for p in args.ids)]
+    else:
+        try:
+            faults = load_faults(args.ids)
+        except ValueError as e:
+            print(e)
+            return 2
     if not faults:
         print("no fault matches")
         return 2
-    if args.check:
-        return check(faults)
+    if args.list:
+        for f in faults:
+            print(f"{f['id']}: {f['place']}: {f['fault']}\n    - {f['find']}\n    + {f['replace']}")
+        return 0
+    if not args.generate:
+        # A record whose line has changed since is skipped, and said so.
+        good = applying(faults)
+        if args.check:
+            return 0 if len(good) == len(faults) else 1
+        faults = good
+        if not faults:
+            return 2
     if os.path.commonpath([os.path.abspath(args.scratch), ROOT]) == ROOT:
         print("the scratch folder must lie outside the project")
         return 2
@@ -301,13 +414,14 @@ def main():
     for f in faults:
         todo.put(f)
     results = {}
+    details = {}
     errors = []
     lock = threading.Lock()
 
     def work(c):
         # Each copy takes faults as soon as it is built.
         try:
-            c.prepare()
+            c.prepare(faults)
         except Exception as e:  # reported below
             with lock:
                 errors.append(str(e))
@@ -325,6 +439,7 @@ def main():
                 status, f"{status}: {detail}")
             with lock:
                 results[fault["id"]] = status
+                details[fault["id"]] = detail
                 print(f"{fault['id']}: {line}  [{time.time() - start:.0f} s]", flush=True)
 
     threads = [threading.Thread(target=work, args=(c,)) for c in copies]
@@ -341,9 +456,36 @@ def main():
     caught = counted.count("caught")
     rate = 100.0 * caught / len(counted) if counted else 0.0
     others = len(results) - len(counted)
+    if args.generate:
+        # Every fault's outcome, to look at the survivors again without a run.
+        with open(os.path.join(args.scratch, "generated.json"), "w", encoding="utf-8") as out:
+            json.dump([dict(f, status=results.get(f["id"]), detail=details.get(f["id"]))
+                       for f in faults], out, ensure_ascii=False, indent=1)
+        print_layer_table(faults, results)
+        survivors = [f for f in faults if results.get(f["id"]) == "survived"]
+        if survivors:
+            print("survivors:")
+            for f in survivors:
+                print(f"{f['id']}: {f['place']}: {f['fault']}\n    - {f['find']}\n    + {f['replace']}")
     print(f"kill rate: {caught} of {len(counted)} caught ({rate:.0f} %)" +
           (f"; {others} not run (not built or find text wrong)" if others else ""))
     return 0 if caught == len(results) else 1
+
+
+def print_layer_table(faults, results):
+    rows = {}
+    for f in faults:
+        status = results.get(f["id"])
+        if status not in ("caught", "survived"):
+            continue
+        row = rows.setdefault(f["file"].split("/", 1)[0], [0, 0])
+        row[0] += status == "caught"
+        row[1] += 1
+    print(f"{'layer':<10} {'caught':>7} {'run':>5} {'kill rate':>10}")
+    for layer in suite.LAYERS:
+        if layer in rows:
+            c, n = rows[layer]
+            print(f"{layer:<10} {c:>7} {n:>5} {100.0 * c / n:>9.0f}%")
 
 
 if __name__ == "__main__":
