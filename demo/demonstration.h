@@ -24,6 +24,7 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/line.h"
+#include "forms/list_box.h"
 #include "forms/shape.h"
 #include "forms/text_box.h"
 #include "forms/timer.h"
@@ -92,6 +93,7 @@ struct FrmYanShiControls {
   // Answer boxes (windowed: above the rest).
   forms::TextBox Text1{form_, "Text1"};
   forms::TextBox Text2{form_, "Text2"};
+  forms::ListBox LstLA{form_, "LstLA"};
 
   forms::Timer Timer1{form_, "Timer1", 500, false};
   forms::Timer Timer2{form_, "Timer2", 100, false};
@@ -176,6 +178,8 @@ class FrmYanShi : public forms::FormOf<FrmYanShi>, private FrmYanShiControls, pr
   void LoadStep();
   // Aims at the step's target and starts Timer2; a step without travel moves on at once.
   void AimAtStepTarget();
+  // A list step's target: the centre of its expected entry as the list draws it.
+  void AimAtListEntry(const desktop::StepRecord& rec);
   // The next step, or the end of the run after the final record.
   void AdvanceStep();
   // Draws a right-click step's context menu; TimerRM takes the pointer to the item.
@@ -224,6 +228,8 @@ class FrmYanShi : public forms::FormOf<FrmYanShi>, private FrmYanShiControls, pr
   bool ReadStep();  // false: past the end of the step file, or it cannot be read
   void LoadPictures(const desktop::StepRecord& rec);
   void LoadAnswerBox(const desktop::StepRecord& rec);
+  // A list step's list in the answer box's place, with its entries and its initial choice.
+  void LoadList(const desktop::StepRecord& rec);
   void LoadTabStep(const desktop::StepRecord& rec);
   void ShowTabLabels();
   void ApplyTabRequest(const desktop::TabRequest& request);
@@ -235,6 +241,8 @@ class FrmYanShi : public forms::FormOf<FrmYanShi>, private FrmYanShiControls, pr
   void TabClick();
   void PickUp();
   void PrepareTypeText();
+  // The pointer on a list step's expected entry: the entry is chosen.
+  void ChooseListEntry();
   void DragStart();
   void OpenDropDown();
   void ShowMenuRow();

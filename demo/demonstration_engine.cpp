@@ -57,6 +57,14 @@ void FrmYanShi::PrepareTypeText() {
   mTypeText = desktop::PromptPart(DemoStepText(step_.AnswerLine().Digits()));
 }
 
+void FrmYanShi::ChooseListEntry() {
+  // The choice shows on the list for one tick of the typing timer, which then ends the step.
+  Try([&] { LstLA.SetListIndex(step_.AnswerLine().Number()); });
+  mTypeText.clear();
+  Timer1.SetEnabled(true);
+  Timer2.SetEnabled(false);
+}
+
 void FrmYanShi::DragStart() {
   if (mExtraPointX != 0) mTargetX = mExtraPointX;
   if (mExtraPointY != 0) mTargetY = mExtraPointY;
@@ -163,6 +171,7 @@ FrmYanShi::Leg FrmYanShi::ActOnArrival(const StepRecord& rec, A action) {
     case A::kTyping:
     case A::kHandleDrag:
     case A::kMenuBar:
+    case A::kListChoice:
     case A::kFinal:
     case A::kNone: break;
   }
@@ -196,6 +205,7 @@ FrmYanShi::Leg FrmYanShi::ActOnArrival(const StepRecord& rec, A action) {
       Timer6.SetEnabled(true);
       Timer2.SetEnabled(false);
       break;
+    case A::kListChoice: ChooseListEntry(); break;
     case A::kClick:
     case A::kUnaimedClick:
     case A::kDoubleClick:
@@ -222,8 +232,10 @@ void FrmYanShi::Timer1_Timer() {
   }
   ++mTypedCount;
   const desktop::StepCodeFamily family = step_.CodeFamily();
-  // A step completed by selecting the hint types nothing: the selection shows at once.
-  if (desktop::CompletesOn(family, desktop::CompletingEvent::kSelection)) {
+  // A step completed by selecting the hint types nothing: the selection shows at once. A list
+  // step's choice is already made.
+  if (desktop::CompletesOn(family, desktop::CompletingEvent::kSelection) ||
+      desktop::StepFamily(family).box == desktop::AnswerBox::kList) {
     mTypedCount = 300;
   } else {
     forms::TextBox& box = desktop::StepFamily(family).box == desktop::AnswerBox::kPassword ? Text2 : Text1;

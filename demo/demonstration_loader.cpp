@@ -24,7 +24,21 @@ using platform::Try;
 using platform::TryEach;
 
 void FrmYanShi::LoadAnswerBox(const StepRecord& rec) {
-  if (scene_.ShowAnswerBox(rec)) scene_.FormatAnswerBox(rec);
+  LstLA.SetVisible(false);
+  if (!scene_.ShowAnswerBox(rec)) return;
+  scene_.FormatAnswerBox(rec);
+  if (desktop::StepFamily(rec.CodeFamily()).box == desktop::AnswerBox::kList) LoadList(rec);
+}
+
+void FrmYanShi::LoadList(const StepRecord& rec) {
+  // The record's 106-108 is the entry chosen at first, not a text for the answer box.
+  scene_.PlaceListOverAnswerBox();
+  LstLA.Clear();
+  for (const std::string& entry : desktop::ListEntries(DemoStepText(platform::Mid(rec.StepCode(), 2, 3))))
+    LstLA.AddItem(entry);
+  // An entry past the list leaves none chosen.
+  Try([&] { LstLA.SetListIndex(rec.InitialTextLine().Number()); });
+  LstLA.SetVisible(true);
 }
 
 void FrmYanShi::LoadTabStep(const StepRecord& rec) {

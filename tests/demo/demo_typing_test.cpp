@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/demonstration_state.h"
+#include "platform/strings.h"
 #include "tests/demo/demo_fixture.h"
 
 namespace xpexam::demo {
@@ -40,6 +41,14 @@ const TypingCase kTypingCases[] = {
     {"0021", "a password step after a context menu", Box::kPassword, "输入 abc", true},
     {"0020", "a plain typing step after a context menu", Box::kPlain, "输入 abc", true},
 };
+
+// A text as a box draws it: the box's password mark for each character, when it has one.
+std::string AsDrawn(const forms::TextBox& box, const std::string& text) {
+  if (box.PasswordChar().empty()) return text;
+  std::string out;
+  for (long i = 0; i < platform::Len(text); ++i) out += box.PasswordChar();
+  return out;
+}
 
 std::string BoxName(Box box) { return box == Box::kPassword ? "password box" : "plain answer box"; }
 
@@ -91,6 +100,11 @@ class TypingStepTest : public DemoTest {
       ASSERT_TRUE(typed_in.Text() == want && (ended || typed_in.Visible()))
           << where << BoxName(c.box) << " shows " << Seen(typed_in) << " instead of '" << want << "'" << astray;
       ASSERT_EQ(typed_in.SelStart(), static_cast<int>(n)) << where << "caret is not after '" << want << "'";
+      // Drawn as the learner's own box draws the same characters.
+      const forms::TextBox& learners = c.box == Box::kPassword ? Ui(Desk()).Text2 : Ui(Desk()).Text1;
+      EXPECT_EQ(AsDrawn(typed_in, want), AsDrawn(learners, want))
+          << where << BoxName(c.box) << " shows '" << AsDrawn(typed_in, want) << "' where the learner's shows '"
+          << AsDrawn(learners, want) << "'";
       ASSERT_EQ(astray, "") << where << BoxName(c.box) << " shows " << Seen(typed_in) << astray;
       ASSERT_EQ(Vars(d).mDemoStep, ended ? typing_step + 1 : typing_step)
           << (ended ? c.step + std::string(" went on after its last character")

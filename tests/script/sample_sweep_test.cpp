@@ -10,6 +10,7 @@
 // picture, <code>-<dpi>-<step>.png, to look at each step as a learner sees it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,8 @@
 #include "desktop/session_plan.h"
 #include "desktop/step_record.h"
 #include "forms/app.h"
+#include "forms/color.h"
+#include "forms/graphics.h"
 #include "forms/dump.h"
 #include "forms/frame_check.h"
 #include "forms/headless.h"
@@ -57,8 +60,10 @@ struct Question {
   int number = 0;  // 1-based within the unit
   std::string code;
   int records = 0;
-  // The screen: 96 dpi on 1024 x 768, or 144 dpi on 1600 x 1200.
+  // The screen: 96 dpi on 1024 x 768, 120 dpi on 1280 x 1024, or 144 dpi on 1600 x 1200.
   int dpi = 96;
+  // Played for its list steps' pictures only.
+  bool lists_only = false;
   friend void PrintTo(const Question& q, std::ostream* os) { *os << q.code << " at " << q.dpi << " dpi"; }
 };
 
@@ -86,6 +91,30 @@ std::vector<Question> SampleQuestions(int dpi) {
     for (size_t i = 0; i < unit.size(); ++i) {
       const bool chosen = !unit.empty() && i == (static_cast<size_t>(u) * 7 + 3) % unit.size();
       if (full || chosen || kOnceEndless.count(unit[i].code)) out.push_back(unit[i]);
+    }
+  }
+  return out;
+}
+
+// Every question with a list step, at one dpi.
+std::vector<Question> QuestionsWithListSteps(int dpi) {
+  const std::string data = DataFolderOf(XPEXAM_SAMPLE_DIR);
+  std::vector<Question> out;
+  for (int u = 0; u < 12; ++u) {
+    auto index = platform::ReadTextLines(data + "2888" + std::to_string(70 + u) + ".mxy");
+    auto steps = platform::ReadTextLines(data + "2888" + std::to_string(20 + u) + ".mxy");
+    if (!index || !steps) continue;
+    size_t first = 0;
+    int number = 0;
+    for (const std::string& l : *index) {
+      if (platform::Trim(l).empty()) break;
+      const int records = platform::ValInt(l.substr(4, 2));
+      bool list = false;
+      for (size_t i = first; i < first + static_cast<size_t>(records) && i < steps->size(); ++i)
+        list |= StepRecord((*steps)[i]).CodeFamily() == StepCodeFamily::kList;
+      ++number;
+      if (list) out.push_back({u, number, l.substr(0, 4), records, dpi, true});
+      first += static_cast<size_t>(records);
     }
   }
   return out;
@@ -138,7 +167,8 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
   }
 
   SampleSweep()
-      : screen_(q_.dpi == 144 ? 1600 : 1024, q_.dpi == 144 ? 1200 : 768, q_.dpi == 144 ? 10 : 15) {
+      : screen_(q_.dpi == 144 ? 1600 : q_.dpi == 120 ? 1280 : 1024, q_.dpi == 144 ? 1200 : q_.dpi == 120 ? 1024 : 768,
+                q_.dpi == 144 ? 10 : q_.dpi == 120 ? 12 : 15) {
     copy_->Restore();
     desktop::testing::ResetSessionState();
     forms::SetFrameCheck(true);
@@ -442,6 +472,62 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
     ASSERT_TRUE(forms::ComposeScreen().SavePng((fs::path(dir) / name).string())) << name;
   }
 
+  // The live list against the screen without it.
+  void ExpectPictureUnderList() {
+    forms::ListBox& list = Ui(Desk()).LstLA;
+    ASSERT_TRUE(list.Visible()) << Where();
+    const forms::Rect at = list.ScreenRect();
+    list.SetVisible(false);
+    const forms::Canvas& screen = forms::ComposeScreen();
+    auto rgb = [&](int x, int y) {
+      const forms::Color c = screen.PixelAt(x, y);
+      return std::array<int, 3>{static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c >> 16 & 0xFF)};
+    };
+    const forms::Color mark = forms::ResolveColor(forms::kSysHighlight);
+    const std::array<int, 3> want{static_cast<int>(mark & 0xFF), static_cast<int>(mark >> 8 & 0xFF), static_cast<int>(mark >> 16 & 0xFF)};
+    auto marked = [&](int x, int y) {
+      const auto p = rgb(x, y);
+      return std::abs(p[0] - want[0]) + std::abs(p[1] - want[1]) + std::abs(p[2] - want[2]) < 90;
+    };
+    auto inked = [&](int x, int y) {
+      const auto p = rgb(x, y);
+      return p[0] + p[1] + p[2] < 3 * 110;
+    };
+    // The picture's marked choice, along a column a little inside the list's rows.
+    const int column = at.x + 6;
+    int top = -1, bottom = -1;
+    for (int y = at.y; y < at.y + at.h; ++y)
+      if (marked(column, y)) {
+        if (top < 0) top = y;
+        bottom = y + 1;
+      }
+    std::vector<std::string> rows_seen;
+    if (top >= 0) {
+      const int chosen = list.ListIndex();
+      const std::optional<forms::Rect> live = list.ItemBox(chosen);
+      ASSERT_TRUE(live) << "the live list's first choice " << chosen << " is out of view";
+      const int live_top = at.y + live->y, live_bottom = live_top + live->h;
+      EXPECT_EQ(bottom - top, live->h) << "the picture's rows are " << bottom - top << " pixels high, the live list's " << live->h;
+      EXPECT_EQ(top, live_top) << "the picture marks its choice at y " << top << ", the live list at " << live_top;
+      EXPECT_EQ(list.TopIndex(), 0) << "the live list does not start at its first entry, as the picture does";
+      // Entries in the same rows: a row of the live list holds ink in the picture when it holds
+      // an entry, and the rows past the last entry are blank, down to the list's bottom edge.
+      const int h = list.ItemHeight();
+      const int inner_bottom = at.y + at.h - 3;
+      for (int row = 0, y = live_top - (chosen - list.TopIndex()) * h; y < inner_bottom; ++row, y += h) {
+        if (list.TopIndex() + row == chosen) continue;
+        bool ink = false;
+        for (int yy = y; yy < std::min(y + h, inner_bottom) && !ink; ++yy)
+          for (int x = at.x + 4; x < at.x + at.w / 2 && !ink; ++x) ink = inked(x, yy);
+        const bool entry = list.TopIndex() + row < list.ListCount();
+        EXPECT_EQ(ink, entry) << "row " << row << " of the live list "
+                              << (entry ? "holds '" + list.List(list.TopIndex() + row) + "'" : "is empty")
+                              << (ink ? ", the picture draws text there" : ", the picture draws none there");
+      }
+    }
+    list.SetVisible(true);
+  }
+
   const Question q_ = GetParam();
   int16_t current_ = 0;
   std::string reports_;
@@ -457,6 +543,7 @@ SampleCopy* SampleSweep::copy_ = nullptr;
 std::optional<std::string> SampleSweep::old_config_;
 
 TEST_P(SampleSweep, DemonstrationPlaysToTheEnd) {
+  if (q_.lists_only) GTEST_SKIP() << "played for its list steps only";
   ASSERT_EQ(desktop::cursor().question(), q_.number);
   ASSERT_EQ(Record(q_.records).StepCode(), "9999") << q_.code;
   Act(Bar()).StartDemo();
@@ -483,7 +570,30 @@ TEST_P(SampleSweep, DemonstrationPlaysToTheEnd) {
   EXPECT_EQ(reports_, "") << q_.code;
 }
 
+// The picture under a list step's live list draws the same list: the rows start where the live
+// list's do, are as high, hold the same entries and mark the same first choice. A picture may
+// draw no list there at all (the list drops down from a closed box); then it marks no choice.
+TEST_P(SampleSweep, ListStepsLieOverTheirPictures) {
+  if (!q_.lists_only) GTEST_SKIP() << "the list steps are looked at in their own run";
+  int lists = 0;
+  for (int guard = 0; guard < q_.records + 2 && !Completed(); ++guard) {
+    current_ = desktop::cursor().step();
+    const StepRecord r = Record(current_);
+    if (r.CodeFamily() == StepCodeFamily::kList) {
+      ++lists;
+      SCOPED_TRACE("step " + std::to_string(current_) + " (" + r.StepCode() + ") at " + std::to_string(q_.dpi) + " dpi");
+      ExpectPictureUnderList();
+    }
+    const std::string why = Answer(r);
+    if (!why.empty()) GTEST_SKIP() << why << " (" << Where() << ")";
+    if (Completed()) break;
+    ASSERT_GT(desktop::cursor().step(), current_) << "the step was not answered: " << Where();
+  }
+  if (lists == 0) GTEST_SKIP() << q_.code << " has no list step";
+}
+
 TEST_P(SampleSweep, CompletedOnTheDesktop) {
+  if (q_.lists_only) GTEST_SKIP() << "played for its list steps only";
   ASSERT_EQ(desktop::cursor().question(), q_.number);
   ASSERT_FALSE(Completed());
   for (int guard = 0; guard < q_.records + 2 && !Completed(); ++guard) {
@@ -504,6 +614,16 @@ TEST_P(SampleSweep, CompletedOnTheDesktop) {
 
 INSTANTIATE_TEST_SUITE_P(Sample, SampleSweep, ::testing::ValuesIn(SampleQuestions(96)),
                          [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
+std::vector<Question> ListStepQuestions() {
+  std::vector<Question> all;
+  for (int dpi : {96, 120, 144})
+    for (const Question& q : QuestionsWithListSteps(dpi)) all.push_back(q);
+  return all;
+}
+INSTANTIATE_TEST_SUITE_P(ListSteps, SampleSweep, ::testing::ValuesIn(ListStepQuestions()),
+                         [](const ::testing::TestParamInfo<Question>& info) {
+                           return "Q" + info.param.code + "_" + std::to_string(info.param.dpi) + "dpi";
+                         });
 INSTANTIATE_TEST_SUITE_P(Sample144dpi, SampleSweep, ::testing::ValuesIn(SampleQuestions(144)),
                          [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
 
