@@ -134,6 +134,28 @@ TEST_P(ListStepsScript, AClickOnTheDrawnEntryTakesIt) {
   const std::vector<std::string> sizes = ListEntries(run.Text(size_step.ListTextLine()));
   const int initial = size_step.Int(106, 3), expected = size_step.Int(109, 3);
   ASSERT_EQ(sizes.at(static_cast<size_t>(expected)), "14");
+  // The size list as the picture draws it beside the live style list (step 4), "9" marked.
+  auto drawn_size_row = [&](Box& drawn, int& top, int& bottom) {
+    const Items at = run.Look();
+    drawn = run.On(at, size_step.TextBoxX(), size_step.TextBoxY(), size_step.TextBoxWidth(), size_step.TextBoxHeight());
+    const testing::Screenshot shot = run.Snap();
+    const forms::Color mark = forms::ResolveColor(forms::kSysHighlight);
+    auto marked = [&](int x, int y) {
+      const forms::Color c = shot.At(x, y);
+      const int d = std::abs(static_cast<int>(c & 0xFF) - static_cast<int>(mark & 0xFF)) +
+                    std::abs(static_cast<int>(c >> 8 & 0xFF) - static_cast<int>(mark >> 8 & 0xFF)) +
+                    std::abs(static_cast<int>(c >> 16 & 0xFF) - static_cast<int>(mark >> 16 & 0xFF));
+      return d < 60;
+    };
+    // Right of the entries' text, left of a scroll bar.
+    const int column = drawn.x + drawn.w - 22;
+    top = drawn.y;
+    while (top < drawn.y + drawn.h && !marked(column, top)) ++top;
+    bottom = top;
+    while (bottom < drawn.y + drawn.h && marked(column, bottom)) ++bottom;
+  };
+  Box drawn;
+  int top = 0, bottom = 0;
   // The menu title, the menu's row, then the font and style lists by their live rows.
   for (int step = 1; step <= 4; ++step) {
     const Items at = run.Look();
@@ -142,35 +164,24 @@ TEST_P(ListStepsScript, AClickOnTheDrawnEntryTakesIt) {
       continue;
     }
     ASSERT_EQ(Field(at, "FrmMain.LstLA", "visible"), "1") << "step " << step << " shows no list";
-    if (step == 4) break;
+    if (step == 4) drawn_size_row(drawn, top, bottom);
     const StepRecord rec = run.Step(step);
     const Box list = BoxOf(at, "FrmMain.LstLA");
     const testing::Screenshot shot = run.Snap();
     const forms::Color mark = forms::ResolveColor(forms::kSysHighlight);
-    int top = list.y;
-    while (top < list.y + list.h && shot.At(list.x + 6, top) != mark) ++top;
-    int bottom = top;
-    while (bottom < list.y + list.h && shot.At(list.x + 6, bottom) == mark) ++bottom;
-    ASSERT_GT(bottom, top) << "no chosen entry in the live list of step " << step;
-    const int h = bottom - top, y = top + (rec.Int(109, 3) - rec.Int(106, 3)) * h + h / 2;
+    int live_top = list.y;
+    while (live_top < list.y + list.h && shot.At(list.x + list.w - 22, live_top) != mark) ++live_top;
+    int live_bottom = live_top;
+    while (live_bottom < list.y + list.h && shot.At(list.x + list.w - 22, live_bottom) == mark) ++live_bottom;
+    ASSERT_GT(live_bottom, live_top) << "no chosen entry in the live list of step " << step;
+    const int h = live_bottom - live_top, y = live_top + (rec.Int(109, 3) - rec.Int(106, 3)) * h + h / 2;
     run.Click(std::to_string(list.x + list.w / 2) + " " + std::to_string(y));
   }
-  // The size list as the picture draws it beside the live style list.
-  const Items at = run.Look();
-  const Box drawn = run.On(at, size_step.TextBoxX(), size_step.TextBoxY(), size_step.TextBoxWidth(), size_step.TextBoxHeight());
-  const testing::Screenshot shot = run.Snap();
-  const forms::Color mark = forms::ResolveColor(forms::kSysHighlight);
-  auto marked = [&](int x, int y) {
-    const forms::Color c = shot.At(x, y);
-    const int d = std::abs(static_cast<int>(c & 0xFF) - static_cast<int>(mark & 0xFF)) +
-                  std::abs(static_cast<int>(c >> 8 & 0xFF) - static_cast<int>(mark >> 8 & 0xFF)) +
-                  std::abs(static_cast<int>(c >> 16 & 0xFF) - static_cast<int>(mark >> 16 & 0xFF));
-    return d < 90;
-  };
-  int top = drawn.y;
-  while (top < drawn.y + drawn.h && !marked(drawn.x + 6, top)) ++top;
-  int bottom = top;
-  while (bottom < drawn.y + drawn.h && marked(drawn.x + 6, bottom)) ++bottom;
+  ASSERT_EQ(Field(run.Look(), "FrmMain.LstLA", "items"), [&] {
+    std::string joined;
+    for (const std::string& e : sizes) joined += (joined.empty() ? "" : "|") + e;
+    return joined;
+  }()) << "the size step is not on";
   ASSERT_GT(bottom, top) << "the picture marks no size";
   const int row = bottom - top;
   const int y = top + (expected - initial) * row + row / 2;

@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "demo/demonstration.h"
@@ -487,22 +488,24 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
     const std::array<int, 3> want{static_cast<int>(mark & 0xFF), static_cast<int>(mark >> 8 & 0xFF), static_cast<int>(mark >> 16 & 0xFF)};
     auto marked = [&](int x, int y) {
       const auto p = rgb(x, y);
-      return std::abs(p[0] - want[0]) + std::abs(p[1] - want[1]) + std::abs(p[2] - want[2]) < 90;
+      return std::abs(p[0] - want[0]) + std::abs(p[1] - want[1]) + std::abs(p[2] - want[2]) < 60;
     };
     auto inked = [&](int x, int y) {
       const auto p = rgb(x, y);
       return p[0] + p[1] + p[2] < 3 * 110;
     };
-    // The picture's marked choice, along a column a little inside the list's rows.
-    const int column = at.x + 6;
-    int top = -1, bottom = -1;
-    for (int y = at.y; y < at.y + at.h; ++y)
-      if (marked(column, y)) {
-        if (top < 0) top = y;
-        bottom = y + 1;
-      }
-    std::vector<std::string> rows_seen;
-    if (top >= 0) {
+    // The picture's marked choice: one band across its row, seen along a column at the rows'
+    // left edge and one left of where a scroll bar would be (the entries' text lies between).
+    auto band = [&](int column) {
+      int top = at.y;
+      while (top < at.y + at.h && !marked(column, top)) ++top;
+      int bottom = top;
+      while (bottom < at.y + at.h && marked(column, bottom)) ++bottom;
+      return std::pair{top, bottom};
+    };
+    const auto [top, bottom] = band(at.x + 3);
+    const bool drawn = bottom > top && band(at.x + at.w - 22) == std::pair{top, bottom};
+    if (drawn) {
       const int chosen = list.ListIndex();
       const std::optional<forms::Rect> live = list.ItemBox(chosen);
       ASSERT_TRUE(live) << "the live list's first choice " << chosen << " is out of view";
