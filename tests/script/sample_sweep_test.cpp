@@ -494,8 +494,8 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
       const auto p = rgb(x, y);
       return p[0] + p[1] + p[2] < 3 * 110;
     };
-    // The picture's marked choice: one band across its row, seen along a column at the rows'
-    // left edge and one left of where a scroll bar would be (the entries' text lies between).
+    // The picture's marked choice: one band of a row's height, seen alike along two columns
+    // right of the entries' text and left of where a scroll bar would be.
     auto band = [&](int column) {
       int top = at.y;
       while (top < at.y + at.h && !marked(column, top)) ++top;
@@ -503,8 +503,20 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
       while (bottom < at.y + at.h && marked(column, bottom)) ++bottom;
       return std::pair{top, bottom};
     };
-    const auto [top, bottom] = band(at.x + 3);
-    const bool drawn = bottom > top && band(at.x + at.w - 22) == std::pair{top, bottom};
+    const auto [top, bottom] = band(at.x + at.w - 22);
+    const auto [top2, bottom2] = band(at.x + at.w - 26);
+    // A row is marked most of its width (the rest is its text); a marked spot of another picture
+    // (a chosen day of a calendar, a blue sky) is not one.
+    int across = 0, marked_across = 0;
+    for (int x = at.x + 4; x < at.x + at.w - 22; ++x, ++across) marked_across += marked(x, (top + bottom) / 2);
+    // And the list box's frame lies round the live list, a pixel outside it.
+    auto frame = [&](int x, int y) {
+      const auto p = rgb(x, y);
+      return std::abs(p[0] - 0x7F) + std::abs(p[1] - 0x9D) + std::abs(p[2] - 0xB9) < 60;
+    };
+    const bool framed = frame(at.x - 1, at.y + at.h / 2) && frame(at.x + at.w, at.y + at.h / 2);
+    const bool drawn = framed && bottom - top >= 6 && bottom - top <= 24 && std::abs(top2 - top) <= 1 &&
+                       std::abs(bottom2 - bottom) <= 1 && 2 * marked_across >= across;
     if (drawn) {
       const int chosen = list.ListIndex();
       const std::optional<forms::Rect> live = list.ItemBox(chosen);
