@@ -81,7 +81,9 @@ class TypingStepTest : public DemoTest {
     forms::TextBox& typed_in = c.box == Box::kPassword ? Ui(d).Text2 : Ui(d).Text1;
     forms::TextBox& other = c.box == Box::kPassword ? Ui(d).Text1 : Ui(d).Text2;
     const std::string other_name = BoxName(c.box == Box::kPassword ? Box::kPlain : Box::kPassword);
-    if (c.after_menu) ASSERT_GT(TicksUntil([&] { return Vars(d).mDemoStep == typing_step; }), 0);
+    if (c.after_menu) {
+      ASSERT_GT(TicksUntil([&] { return Vars(d).mDemoStep == typing_step; }), 0);
+    }
     EXPECT_EQ(Ui(d).LHelp.Caption(), c.hint) << "the hint line of " << c.step;
     ASSERT_GT(TicksUntil([&] { return Ui(d).Timer1.Enabled(); }), 0) << c.step << " never started typing";
     EXPECT_FALSE(Ui(d).LRightMMenu.Visible()) << "the context menu still lies over the answer box of " << c.step;

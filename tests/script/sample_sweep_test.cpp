@@ -63,8 +63,8 @@ struct Question {
   int records = 0;
   // The screen: 96 dpi on 1024 x 768, 120 dpi on 1280 x 1024, or 144 dpi on 1600 x 1200.
   int dpi = 96;
-  // Played for its list steps' pictures only.
-  bool lists_only = false;
+  // Its list steps, for the walk over them.
+  int list_steps = 0;
   friend void PrintTo(const Question& q, std::ostream* os) { *os << q.code << " at " << q.dpi << " dpi"; }
 };
 
@@ -110,11 +110,11 @@ std::vector<Question> QuestionsWithListSteps(int dpi) {
     for (const std::string& l : *index) {
       if (platform::Trim(l).empty()) break;
       const int records = platform::ValInt(l.substr(4, 2));
-      bool list = false;
+      int lists = 0;
       for (size_t i = first; i < first + static_cast<size_t>(records) && i < steps->size(); ++i)
-        list |= StepRecord((*steps)[i]).CodeFamily() == StepCodeFamily::kList;
+        lists += StepRecord((*steps)[i]).CodeFamily() == StepCodeFamily::kList;
       ++number;
-      if (list) out.push_back({u, number, l.substr(0, 4), records, dpi, true});
+      if (lists > 0) out.push_back({u, number, l.substr(0, 4), records, dpi, lists});
       first += static_cast<size_t>(records);
     }
   }
@@ -170,6 +170,10 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
   SampleSweep()
       : screen_(q_.dpi == 144 ? 1600 : q_.dpi == 120 ? 1280 : 1024, q_.dpi == 144 ? 1200 : q_.dpi == 120 ? 1024 : 768,
                 q_.dpi == 144 ? 10 : q_.dpi == 120 ? 12 : 15) {
+    if (q_.number > 0) Open();
+  }
+  // The question q_ as the learner opens it: the unit's practice, then its number on the bar.
+  void Open() {
     copy_->Restore();
     desktop::testing::ResetSessionState();
     forms::SetFrameCheck(true);
@@ -194,7 +198,8 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
     forms::CheckFrameNow();
     EXPECT_EQ(stale_, "") << q_.code << " at " << q_.dpi << " dpi";
   }
-  ~SampleSweep() override {
+  ~SampleSweep() override { Close(); }
+  void Close() {
     forms::SetFrameCheck(false);
     forms::SetFrameCheckFailure(nullptr);
     platform::SetFailureReporter(nullptr);
@@ -473,63 +478,59 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
     ASSERT_TRUE(forms::ComposeScreen().SavePng((fs::path(dir) / name).string())) << name;
   }
 
-  // The live list against the screen without it.
-  void ExpectPictureUnderList() {
+  // The live list against the screen without it. `drawn`: the picture draws a list box round
+  // the live list, and the two were compared; a list dropped from a closed box has none.
+  void ExpectPictureUnderList(bool& drawn) {
+    drawn = false;
     forms::ListBox& list = Ui(Desk()).LstLA;
     ASSERT_TRUE(list.Visible()) << Where();
     const forms::Rect at = list.ScreenRect();
     list.SetVisible(false);
+    Shot("step" + std::to_string(current_) + "-under-list");
     const forms::Canvas& screen = forms::ComposeScreen();
-    auto rgb = [&](int x, int y) {
+    // Within a tolerance: a picture's colours are not exact.
+    auto near = [&](int x, int y, forms::Color want) {
       const forms::Color c = screen.PixelAt(x, y);
-      return std::array<int, 3>{static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c >> 16 & 0xFF)};
-    };
-    const forms::Color mark = forms::ResolveColor(forms::kSysHighlight);
-    const std::array<int, 3> want{static_cast<int>(mark & 0xFF), static_cast<int>(mark >> 8 & 0xFF), static_cast<int>(mark >> 16 & 0xFF)};
-    auto marked = [&](int x, int y) {
-      const auto p = rgb(x, y);
-      return std::abs(p[0] - want[0]) + std::abs(p[1] - want[1]) + std::abs(p[2] - want[2]) < 60;
+      int d = 0;
+      for (int shift : {0, 8, 16}) d += std::abs(static_cast<int>(c >> shift & 0xFF) - static_cast<int>(want >> shift & 0xFF));
+      return d < 60;
     };
     auto inked = [&](int x, int y) {
-      const auto p = rgb(x, y);
-      return p[0] + p[1] + p[2] < 3 * 110;
+      const forms::Color c = screen.PixelAt(x, y);
+      return static_cast<int>(c & 0xFF) + static_cast<int>(c >> 8 & 0xFF) + static_cast<int>(c >> 16 & 0xFF) < 3 * 110;
     };
-    // The picture's marked choice: one band of a row's height, seen alike along two columns
-    // right of the entries' text and left of where a scroll bar would be.
-    auto band = [&](int column) {
-      int top = at.y;
-      while (top < at.y + at.h && !marked(column, top)) ++top;
-      int bottom = top;
-      while (bottom < at.y + at.h && marked(column, bottom)) ++bottom;
-      return std::pair{top, bottom};
-    };
-    const auto [top, bottom] = band(at.x + at.w - 22);
-    const auto [top2, bottom2] = band(at.x + at.w - 26);
-    // A row is marked most of its width (the rest is its text); a marked spot of another picture
-    // (a chosen day of a calendar, a blue sky) is not one.
-    int across = 0, marked_across = 0;
-    for (int x = at.x + 4; x < at.x + at.w - 22; ++x, ++across) marked_across += marked(x, (top + bottom) / 2);
-    // And the list box's frame lies round the live list, a pixel outside it.
-    auto frame = [&](int x, int y) {
-      const auto p = rgb(x, y);
-      return std::abs(p[0] - 0x7F) + std::abs(p[1] - 0x9D) + std::abs(p[2] - 0xB9) < 60;
-    };
-    const bool framed = frame(at.x - 1, at.y + at.h / 2) && frame(at.x + at.w, at.y + at.h / 2);
-    const bool drawn = framed && bottom - top >= 6 && bottom - top <= 24 && std::abs(top2 - top) <= 1 &&
-                       std::abs(bottom2 - bottom) <= 1 && 2 * marked_across >= across;
+    // The list box's frame, a pixel outside the live list on its left, right and bottom (above
+    // it a dropped list meets its own box's frame). A list dropped over other pictures (a
+    // calendar with a chosen day, a preview) has none.
+    constexpr forms::Color kFrame = 0xB99D7F;
+    drawn = near(at.x - 1, at.y + at.h / 2, kFrame) && near(at.x + at.w, at.y + at.h / 2, kFrame) &&
+            near(at.x + at.w / 2, at.y + at.h, kFrame);
     if (drawn) {
+      // The picture's marked choice, along a column right of the entries' text and left of
+      // where a scroll bar would be.
+      const forms::Color mark = forms::ResolveColor(forms::kSysHighlight);
+      const int column = at.x + at.w - 22;
+      int top = at.y;
+      while (top < at.y + at.h && !near(column, top, mark)) ++top;
+      int bottom = top;
+      while (bottom < at.y + at.h && near(column, bottom, mark)) ++bottom;
       const int chosen = list.ListIndex();
-      const std::optional<forms::Rect> live = list.ItemBox(chosen);
-      ASSERT_TRUE(live) << "the live list's first choice " << chosen << " is out of view";
-      const int live_top = at.y + live->y, live_bottom = live_top + live->h;
-      EXPECT_EQ(bottom - top, live->h) << "the picture's rows are " << bottom - top << " pixels high, the live list's " << live->h;
-      EXPECT_EQ(top, live_top) << "the picture marks its choice at y " << top << ", the live list at " << live_top;
+      if (chosen < 0) {
+        EXPECT_EQ(bottom, top) << "the picture marks a choice at y " << top << ", the live list none";
+      } else {
+        const std::optional<forms::Rect> live = list.ItemBox(chosen);
+        ASSERT_TRUE(live) << "the live list's first choice " << chosen << " is out of view";
+        const int live_top = at.y + live->y;
+        EXPECT_EQ(bottom - top, live->h) << "the picture's rows are " << bottom - top << " pixels high, the live list's " << live->h;
+        EXPECT_EQ(top, live_top) << "the picture marks its choice at y " << top << ", the live list at " << live_top;
+      }
       EXPECT_EQ(list.TopIndex(), 0) << "the live list does not start at its first entry, as the picture does";
       // Entries in the same rows: a row of the live list holds ink in the picture when it holds
       // an entry, and the rows past the last entry are blank, down to the list's bottom edge.
       const int h = list.ItemHeight();
+      const int inner_top = at.y + (list.ItemBox(list.TopIndex()) ? list.ItemBox(list.TopIndex())->y : 2);
       const int inner_bottom = at.y + at.h - 3;
-      for (int row = 0, y = live_top - (chosen - list.TopIndex()) * h; y < inner_bottom; ++row, y += h) {
+      for (int row = 0, y = inner_top; y < inner_bottom; ++row, y += h) {
         if (list.TopIndex() + row == chosen) continue;
         bool ink = false;
         for (int yy = y; yy < std::min(y + h, inner_bottom) && !ink; ++yy)
@@ -543,7 +544,7 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
     list.SetVisible(true);
   }
 
-  const Question q_ = GetParam();
+  Question q_ = GetParam();
   int16_t current_ = 0;
   std::string reports_;
   // The first frame found with stale pixels.
@@ -558,7 +559,6 @@ SampleCopy* SampleSweep::copy_ = nullptr;
 std::optional<std::string> SampleSweep::old_config_;
 
 TEST_P(SampleSweep, DemonstrationPlaysToTheEnd) {
-  if (q_.lists_only) GTEST_SKIP() << "played for its list steps only";
   ASSERT_EQ(desktop::cursor().question(), q_.number);
   ASSERT_EQ(Record(q_.records).StepCode(), "9999") << q_.code;
   Act(Bar()).StartDemo();
@@ -585,30 +585,66 @@ TEST_P(SampleSweep, DemonstrationPlaysToTheEnd) {
   EXPECT_EQ(reports_, "") << q_.code;
 }
 
+// Every question with a list step, one after another at one dpi, each opened as a question of
+// its own test is.
+class ListStepSweep : public SampleSweep {
+ protected:
+  void OpenQuestion(const Question& q) {
+    Close();
+    forms::ResetRuntime();
+    xpexam::testing::ResetRunState();
+    app::ConnectWindows();
+    q_ = q;
+    current_ = 0;
+    reports_.clear();
+    stale_.clear();
+    Open();
+  }
+};
+
 // The picture under a list step's live list draws the same list: the rows start where the live
 // list's do, are as high, hold the same entries and mark the same first choice. A picture may
-// draw no list there at all (the list drops down from a closed box); then it marks no choice.
-TEST_P(SampleSweep, ListStepsLieOverTheirPictures) {
-  if (!q_.lists_only) GTEST_SKIP() << "the list steps are looked at in their own run";
-  int lists = 0;
-  for (int guard = 0; guard < q_.records + 2 && !Completed(); ++guard) {
-    current_ = desktop::cursor().step();
-    const StepRecord r = Record(current_);
-    if (r.CodeFamily() == StepCodeFamily::kList) {
-      ++lists;
-      SCOPED_TRACE("step " + std::to_string(current_) + " (" + r.StepCode() + ") at " + std::to_string(q_.dpi) + " dpi");
-      ExpectPictureUnderList();
+// draw no list there at all (the list drops down from a closed box), but not every one.
+TEST_P(ListStepSweep, ListStepsLieOverTheirPictures) {
+  const std::vector<Question> questions = QuestionsWithListSteps(q_.dpi);
+  ASSERT_FALSE(questions.empty()) << "the sample has no list step";
+  int steps = 0, compared = 0;
+  for (const Question& q : questions) {
+    OpenQuestion(q);
+    SCOPED_TRACE(q.code + " at " + std::to_string(q.dpi) + " dpi");
+    int seen = 0;
+    for (int guard = 0; guard < q_.records + 2 && !Completed(); ++guard) {
+      current_ = desktop::cursor().step();
+      const StepRecord r = Record(current_);
+      if (r.CodeFamily() == StepCodeFamily::kList) {
+        ++seen;
+        SCOPED_TRACE("step " + std::to_string(current_) + " (" + r.StepCode() + ")");
+        bool drawn = false;
+        ExpectPictureUnderList(drawn);
+        compared += drawn;
+      }
+      const std::string why = Answer(r);
+      if (!why.empty()) {
+        ADD_FAILURE() << why << ": the list steps after it go unchecked (" << Where() << ")";
+        break;
+      }
+      if (Completed()) break;
+      if (desktop::cursor().step() <= current_) {
+        ADD_FAILURE() << "the step was not answered: " << Where();
+        break;
+      }
     }
-    const std::string why = Answer(r);
-    if (!why.empty()) GTEST_SKIP() << why << " (" << Where() << ")";
-    if (Completed()) break;
-    ASSERT_GT(desktop::cursor().step(), current_) << "the step was not answered: " << Where();
+    EXPECT_EQ(seen, q.list_steps) << "list steps of " << q.code << " never shown";
+    steps += seen;
+    forms::CheckFrameNow();
+    EXPECT_EQ(stale_, "");
+    EXPECT_EQ(reports_, "");
   }
-  if (lists == 0) GTEST_SKIP() << q_.code << " has no list step";
+  EXPECT_GT(compared, 0) << "no picture of " << steps << " list steps in " << questions.size()
+                         << " questions draws a list round the live list: nothing was compared";
 }
 
 TEST_P(SampleSweep, CompletedOnTheDesktop) {
-  if (q_.lists_only) GTEST_SKIP() << "played for its list steps only";
   ASSERT_EQ(desktop::cursor().question(), q_.number);
   ASSERT_FALSE(Completed());
   for (int guard = 0; guard < q_.records + 2 && !Completed(); ++guard) {
@@ -629,16 +665,11 @@ TEST_P(SampleSweep, CompletedOnTheDesktop) {
 
 INSTANTIATE_TEST_SUITE_P(Sample, SampleSweep, ::testing::ValuesIn(SampleQuestions(96)),
                          [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
-std::vector<Question> ListStepQuestions() {
-  std::vector<Question> all;
-  for (int dpi : {96, 120, 144})
-    for (const Question& q : QuestionsWithListSteps(dpi)) all.push_back(q);
-  return all;
-}
-INSTANTIATE_TEST_SUITE_P(ListSteps, SampleSweep, ::testing::ValuesIn(ListStepQuestions()),
-                         [](const ::testing::TestParamInfo<Question>& info) {
-                           return "Q" + info.param.code + "_" + std::to_string(info.param.dpi) + "dpi";
-                         });
+// The walk over the list steps starts on no question.
+INSTANTIATE_TEST_SUITE_P(ListSteps, ListStepSweep,
+                         ::testing::Values(Question{.code = "lists", .dpi = 96}, Question{.code = "lists", .dpi = 120},
+                                           Question{.code = "lists", .dpi = 144}),
+                         [](const ::testing::TestParamInfo<Question>& info) { return std::to_string(info.param.dpi) + "dpi"; });
 INSTANTIATE_TEST_SUITE_P(Sample144dpi, SampleSweep, ::testing::ValuesIn(SampleQuestions(144)),
                          [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
 
