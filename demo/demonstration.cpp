@@ -162,6 +162,8 @@ FrmYanShi::FrmYanShi()
   Text2.SetPasswordChar("*");
   Text2.SetText("新建文件夹");
   LstLA.SetVisible(false);
+  LocationView().Design(0, 0);
+  PicList.SetVisible(false);
 
   Timer1.Tick = [this] { Timer1_Timer(); };
   Timer2.Tick = [this] { Timer2_Timer(); };
@@ -209,6 +211,7 @@ void FrmYanShi::ScaleDesignSizes() {
   }
   Shape5.Move(Shape5.Left(), Shape5.Top(), kFlashSize * inst.scaleX(), kFlashSize * inst.scaleY());
   Try([&] { LHelp.SetFontSize(kHintPoints * inst.scaleX()); });
+  LocationView().Scale(inst.scaleX(), inst.scaleY());
 }
 
 void FrmYanShi::Form_Load() {

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "desktop/demonstration_request.h"
+#include "desktop/list_widgets.h"
+#include "desktop/location_list_view.h"
 #include "desktop/step_record.h"
 #include "desktop/step_scene.h"
 #include "desktop/tab_strip.h"
@@ -25,6 +27,7 @@
 #include "forms/label.h"
 #include "forms/line.h"
 #include "forms/list_box.h"
+#include "forms/picture_box.h"
 #include "forms/shape.h"
 #include "forms/text_box.h"
 #include "forms/timer.h"
@@ -94,6 +97,11 @@ struct FrmYanShiControls {
   forms::TextBox Text1{form_, "Text1"};
   forms::TextBox Text2{form_, "Text2"};
   forms::ListBox LstLA{form_, "LstLA"};
+  // The location list of a location step, drawn as the desktop draws it.
+  forms::PictureBox PicList{form_, "PicList"};
+  forms::Image ImgFuGai{PicList, "ImgFuGai"};
+  forms::Image ImgSelAD{PicList, "ImgSelAD"};
+  forms::ControlArray<forms::Image> ImgLiN{PicList, "ImgLiN", 0, 13};
 
   forms::Timer Timer1{form_, "Timer1", 500, false};
   forms::Timer Timer2{form_, "Timer2", 100, false};
@@ -208,6 +216,7 @@ class FrmYanShi : public forms::FormOf<FrmYanShi>, private FrmYanShiControls, pr
   // The record laid out on the controls above, as the desktop lays it out on its own.
   desktop::StepScene scene_;
   desktop::TabStrip tab_strip_;
+  desktop::LocationList location_list_;
 
   // Image1 to Image5 by number; Failure 9 outside 1 to 5.
   forms::Image& ImageSlot(long k) { return scene_.Overlay(k); }
@@ -230,6 +239,9 @@ class FrmYanShi : public forms::FormOf<FrmYanShi>, private FrmYanShiControls, pr
   void LoadAnswerBox(const desktop::StepRecord& rec);
   // A list step's list in the answer box's place, with its entries and its initial choice.
   void LoadList(const desktop::StepRecord& rec);
+  // A location step's location list in the answer box's place, closed on its first entry.
+  void LoadLocationList(const desktop::StepRecord& rec);
+  desktop::LocationListView LocationView() { return {PicList, ImgFuGai, ImgSelAD, ImgLiN}; }
   void LoadTabStep(const desktop::StepRecord& rec);
   void ShowTabLabels();
   void ApplyTabRequest(const desktop::TabRequest& request);
@@ -243,6 +255,11 @@ class FrmYanShi : public forms::FormOf<FrmYanShi>, private FrmYanShiControls, pr
   void PrepareTypeText();
   // The pointer on a list step's expected entry: the entry is chosen.
   void ChooseListEntry();
+  // The pointer on the location list's arrow: the list drops down, the pointer goes on to the
+  // expected entry.
+  void DropLocationList();
+  // On the expected entry: it is highlighted, then chosen, then the step ends (Timer1).
+  void LocationListTick();
   void DragStart();
   void OpenDropDown();
   void ShowMenuRow();

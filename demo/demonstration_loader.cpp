@@ -25,9 +25,22 @@ using platform::TryEach;
 
 void FrmYanShi::LoadAnswerBox(const StepRecord& rec) {
   LstLA.SetVisible(false);
-  if (!scene_.ShowAnswerBox(rec)) return;
-  scene_.FormatAnswerBox(rec);
-  if (desktop::StepFamily(rec.CodeFamily()).box == desktop::AnswerBox::kList) LoadList(rec);
+  location_list_.Hide();
+  LocationView().Show(location_list_);
+  const desktop::AnswerBox box = desktop::StepFamily(rec.CodeFamily()).box;
+  if (scene_.ShowAnswerBox(rec)) {
+    scene_.FormatAnswerBox(rec);
+    if (box == desktop::AnswerBox::kList) LoadList(rec);
+  }
+  // As on the desktop, at the answer box's place whether or not the box shows.
+  if (box == desktop::AnswerBox::kLocationList) LoadLocationList(rec);
+}
+
+void FrmYanShi::LoadLocationList(const StepRecord& rec) {
+  PicList.Move(Text1.Left(), Text1.Top());
+  location_list_ = {};
+  location_list_.SetUp(rec);
+  LocationView().Show(location_list_);
 }
 
 void FrmYanShi::LoadList(const StepRecord& rec) {

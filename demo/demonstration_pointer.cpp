@@ -110,6 +110,10 @@ void FrmYanShi::AimAtStepTarget() {
         break;
       case A::kHandleDrag: aim_centre(Image5); break;
       case A::kListChoice: AimAtListEntry(rec); break;
+      case A::kLocationChoice:
+        mTargetX = LocationView().DropArrowX();
+        mTargetY = CentreOf(PicList.Top(), PicList.Height());
+        break;
       case A::kMenuBar: Try([&] { aim_centre(LMainMenu[rec.MenuTargetMenu()]); }); break;
       case A::kKey:
         mTargetX = mPointerX;

@@ -65,6 +65,7 @@ enum class DemoAction {
   kHandleDrag,
   kMenuBar,
   kListChoice,       // a click on the list's expected entry
+  kLocationChoice,   // the location list dropped down, then a click on its expected entry
   kFinal,
 };
 
@@ -259,7 +260,7 @@ constexpr std::optional<StepFamilyRow> RowOf(StepCodeFamily family) {
     case F::kFinal: return StepFamilyRow{.codes = {Code("9999", A::kFinal)}, .completes = E::kOnLoad};
     case F::kList: return StepFamilyRow{.codes = {Code("L", A::kListChoice)}, .box = B::kList};
     case F::kLocationList:
-      return StepFamilyRow{.codes = {Code("K")}, .completes = E::kAnyRelease, .box = B::kLocationList};
+      return StepFamilyRow{.codes = {Code("K", A::kLocationChoice)}, .completes = E::kAnyRelease, .box = B::kLocationList};
   }
   return std::nullopt;
 }

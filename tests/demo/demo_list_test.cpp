@@ -1,6 +1,7 @@
 // The demonstration of a list step: the list stands where the learner's list stands, with the
 // step's entries and its first choice, the pointer goes to the expected entry as the list draws
-// it, and the entry is chosen on the list before the step ends.
+// it, and the entry is chosen on the list before the step ends. Of a location step: the location
+// list drops down from its arrow and the expected entry is chosen on it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "desktop/demonstration_state.h"
+#include "desktop/list_widgets.h"
+#include "desktop/location_list_pictures.h"
 #include "forms/graphics.h"
 #include "platform/strings.h"
 #include "tests/demo/demo_fixture.h"
@@ -92,6 +95,53 @@ TEST_F(DemoTest, TheListGoesWithItsStep) {
   ASSERT_TRUE(Ui(d).LstLA.Visible());
   ASSERT_GT(TicksUntil([&] { return Vars(d).mDemoStep == 2; }), 0);
   EXPECT_FALSE(Ui(d).LstLA.Visible()) << "the list of the step before stays over the click step";
+}
+
+// Entry 3 (我的电脑) in the closed box at first, entry 6 (本地磁盘 (D:)) expected.
+TEST_F(DemoTest, ALocationStepDropsTheListAndChoosesTheExpectedEntryOnIt) {
+  using desktop::LocationList;
+  using desktop::LocationListPictures;
+  Texts(kTexts);
+  Steps({StepLine({{8, "K306"}, {86, "01800047400391500330"}}), StepLine({{8, "9999"}})});
+  Questions({2});
+  FrmYanShi& d = Start();
+  const forms::PictureBox& list = Ui(d).PicList;
+  auto names = [&](const forms::Image& img) {
+    for (int i = 0; i < desktop::kLocationEntryCount; ++i)
+      if (img.Picture() == Ui(d).ImgLiN[i].Picture()) return std::string(desktop::kLocationEntries[static_cast<size_t>(i)].name);
+    return std::string("no entry");
+  };
+  const std::string shown = desktop::kLocationEntries[3].name, expected = desktop::kLocationEntries[6].name;
+  ASSERT_TRUE(list.Visible()) << "the location step shows no location list";
+  EXPECT_DOUBLE_EQ(list.Left(), 1800);
+  EXPECT_DOUBLE_EQ(list.Top(), 4740);
+  EXPECT_DOUBLE_EQ(list.Height(), LocationList::kCollapsedHeight) << "the list starts dropped down";
+  EXPECT_EQ(names(Ui(d).ImgSelAD), shown) << "the closed box does not show the record's first entry";
+
+  // The pointer goes to the drop-down arrow first.
+  const double px = forms::TwipsPerPixel();
+  const double arrow_left = list.Left() + (LocationListPictures::kWidth - 18) * px, arrow_right = list.Left() + LocationListPictures::kWidth * px;
+  EXPECT_TRUE(Vars(d).mTargetX >= arrow_left && Vars(d).mTargetX < arrow_right && Vars(d).mTargetY >= list.Top() &&
+              Vars(d).mTargetY < list.Top() + LocationList::kCollapsedHeight)
+      << "the pointer goes to " << Vars(d).mTargetX << "," << Vars(d).mTargetY << ", not to the list's arrow";
+
+  // There the list drops down, and the pointer goes on to the expected entry's row.
+  ASSERT_GT(TicksUntil([&] { return list.Height() > LocationList::kCollapsedHeight || Vars(d).mDemoStep != 1; }), 0);
+  ASSERT_EQ(Vars(d).mDemoStep, 1) << "the step ended without the list dropping down";
+  EXPECT_DOUBLE_EQ(list.Height(), LocationList::kOpenHeight);
+  const desktop::DesignRect row = LocationList::Row(6);
+  EXPECT_TRUE(Vars(d).mTargetY >= list.Top() + row.top && Vars(d).mTargetY < list.Top() + row.top + row.height)
+      << "the pointer goes to y " << Vars(d).mTargetY << ", not to the row of " << expected;
+
+  // The row lights under the pointer, then the closed box shows it, before the step ends.
+  ASSERT_GT(TicksUntil([&] { return Ui(d).ImgLiN[6].Visible() || list.Height() == LocationList::kCollapsedHeight; }), 0);
+  EXPECT_TRUE(Ui(d).ImgLiN[6].Visible() && list.Height() == LocationList::kOpenHeight)
+      << "the list closed without " << expected << " lit under the pointer";
+  ASSERT_GT(TicksUntil([&] { return list.Height() == LocationList::kCollapsedHeight || Vars(d).mDemoStep != 1; }), 0);
+  EXPECT_EQ(Vars(d).mDemoStep, 1) << "the step ended before the choice showed in the closed box";
+  EXPECT_EQ(names(Ui(d).ImgSelAD), expected) << "the closed box shows the wrong entry after the choice";
+  EXPECT_GT(TicksUntil([&] { return Vars(d).mDemoStep == 2; }, 10), 0) << "the step did not end after its choice";
+  EXPECT_FALSE(list.Visible()) << "the location list stays over the final step";
 }
 
 }  // namespace
