@@ -231,6 +231,45 @@ TEST(ListStepsScript, TheDemonstrationShowsTheListAndItsChoice) {
   EXPECT_TRUE(chosen) << "the list never showed the expected entry chosen";
 }
 
+// The demonstration of unit 5's question 11: its first step chooses a drive in the search
+// pane's location list. The closed box shows the record's first entry; the list drops down,
+// the expected entry lights, and the closed box then shows it before the next step comes.
+TEST(ListStepsScript, TheDemonstrationDropsTheLocationListAndChoosesOnIt) {
+  Practice run(5, 11);
+  const StepRecord rec = run.Step(1);
+  ASSERT_EQ(rec.StepCode().substr(0, 1), "K") << "question 11 of unit 5 no longer starts with a location step";
+  const std::string shown = "FrmYanShi.ImgLiN(" + std::to_string(rec.LocationShown()) + ")";
+  const std::string expected = "FrmYanShi.ImgLiN(" + std::to_string(rec.LocationExpected()) + ")";
+  std::string script = "demo\n";
+  for (int t = 0; t < 60; ++t) script += "wait 100\ndump\n";
+  const std::vector<Items> looks = run.Looks(script);
+  // The closed box shows an entry as that entry's row picture: as wide as that row's.
+  auto closed_on = [&](const Items& at, const std::string& row) {
+    return Field(at, "FrmYanShi.ImgSelAD", "w") == Field(at, row, "w");
+  };
+  enum { kNotYet, kClosedOnFirst, kOpen, kLit, kChosen } seen = kNotYet;
+  for (const Items& at : looks) {
+    if (Field(at, "FrmYanShi.PicList", "visible") != "1") {
+      if (seen != kNotYet) break;
+      continue;
+    }
+    const int h = platform::ValInt(Field(at, "FrmYanShi.PicList", "h"));
+    const bool open = h > BoxOf(at, "FrmYanShi.ImgSelAD").h + 10;
+    if (seen == kNotYet) {
+      EXPECT_FALSE(open) << "the list shows dropped down before the pointer reaches it";
+      EXPECT_TRUE(closed_on(at, shown)) << "the closed box does not show the record's first entry";
+      seen = kClosedOnFirst;
+    }
+    if (open && seen == kClosedOnFirst) seen = kOpen;
+    if (open && seen == kOpen && Field(at, expected, "visible") == "1") seen = kLit;
+    if (!open && seen == kLit && closed_on(at, expected)) seen = kChosen;
+  }
+  EXPECT_NE(seen, kNotYet) << "the demonstration never showed the location list";
+  EXPECT_NE(seen, kClosedOnFirst) << "the location list never dropped down";
+  EXPECT_NE(seen, kOpen) << "the expected entry never lit on the dropped list";
+  EXPECT_EQ(seen, kChosen) << "the closed box never showed the expected entry";
+}
+
 }  // namespace
 }  // namespace xpexam::desktop
 #endif
