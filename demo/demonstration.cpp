@@ -158,7 +158,12 @@ FrmYanShi::FrmYanShi()
     // The answer boxes hold the focus: the end keys must reach the window through them.
     t->KeyUp = [this](int& key_code, int shift) { Form_KeyUp(key_code, shift); };
   }
+  // The password box shows what the learner's shows: a star for each character.
+  Text2.SetPasswordChar("*");
   Text2.SetText("新建文件夹");
+  LstLA.SetVisible(false);
+  LocationView().Design(0, 0);
+  PicList.SetVisible(false);
 
   Timer1.Tick = [this] { Timer1_Timer(); };
   Timer2.Tick = [this] { Timer2_Timer(); };
@@ -206,6 +211,7 @@ void FrmYanShi::ScaleDesignSizes() {
   }
   Shape5.Move(Shape5.Left(), Shape5.Top(), kFlashSize * inst.scaleX(), kFlashSize * inst.scaleY());
   Try([&] { LHelp.SetFontSize(kHintPoints * inst.scaleX()); });
+  LocationView().Scale(inst.scaleX(), inst.scaleY());
 }
 
 void FrmYanShi::Form_Load() {

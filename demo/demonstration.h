@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "desktop/demonstration_request.h"
+#include "desktop/list_widgets.h"
+#include "desktop/location_list_view.h"
 #include "desktop/step_record.h"
 #include "desktop/step_scene.h"
 #include "desktop/tab_strip.h"
@@ -24,6 +26,8 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/line.h"
+#include "forms/list_box.h"
+#include "forms/picture_box.h"
 #include "forms/shape.h"
 #include "forms/text_box.h"
 #include "forms/timer.h"
@@ -92,6 +96,12 @@ struct FrmYanShiControls {
   // Answer boxes (windowed: above the rest).
   forms::TextBox Text1{form_, "Text1"};
   forms::TextBox Text2{form_, "Text2"};
+  forms::ListBox LstLA{form_, "LstLA"};
+  // The location list of a location step, drawn as the desktop draws it.
+  forms::PictureBox PicList{form_, "PicList"};
+  forms::Image ImgFuGai{PicList, "ImgFuGai"};
+  forms::Image ImgSelAD{PicList, "ImgSelAD"};
+  forms::ControlArray<forms::Image> ImgLiN{PicList, "ImgLiN", 0, 13};
 
   forms::Timer Timer1{form_, "Timer1", 500, false};
   forms::Timer Timer2{form_, "Timer2", 100, false};
@@ -176,6 +186,8 @@ class FrmYanShi : public forms::FormOf<FrmYanShi>, private FrmYanShiControls, pr
   void LoadStep();
   // Aims at the step's target and starts Timer2; a step without travel moves on at once.
   void AimAtStepTarget();
+  // A list step's target: the centre of its expected entry as the list draws it.
+  void AimAtListEntry(const desktop::StepRecord& rec);
   // The next step, or the end of the run after the final record.
   void AdvanceStep();
   // Draws a right-click step's context menu; TimerRM takes the pointer to the item.
@@ -204,6 +216,7 @@ class FrmYanShi : public forms::FormOf<FrmYanShi>, private FrmYanShiControls, pr
   // The record laid out on the controls above, as the desktop lays it out on its own.
   desktop::StepScene scene_;
   desktop::TabStrip tab_strip_;
+  desktop::LocationList location_list_;
 
   // Image1 to Image5 by number; Failure 9 outside 1 to 5.
   forms::Image& ImageSlot(long k) { return scene_.Overlay(k); }
@@ -224,6 +237,11 @@ class FrmYanShi : public forms::FormOf<FrmYanShi>, private FrmYanShiControls, pr
   bool ReadStep();  // false: past the end of the step file, or it cannot be read
   void LoadPictures(const desktop::StepRecord& rec);
   void LoadAnswerBox(const desktop::StepRecord& rec);
+  // A list step's list in the answer box's place, with its entries and its initial choice.
+  void LoadList(const desktop::StepRecord& rec);
+  // A location step's location list in the answer box's place, closed on its first entry.
+  void LoadLocationList(const desktop::StepRecord& rec);
+  desktop::LocationListView LocationView() { return {PicList, ImgFuGai, ImgSelAD, ImgLiN}; }
   void LoadTabStep(const desktop::StepRecord& rec);
   void ShowTabLabels();
   void ApplyTabRequest(const desktop::TabRequest& request);
@@ -235,6 +253,13 @@ class FrmYanShi : public forms::FormOf<FrmYanShi>, private FrmYanShiControls, pr
   void TabClick();
   void PickUp();
   void PrepareTypeText();
+  // The pointer on a list step's expected entry: the entry is chosen.
+  void ChooseListEntry();
+  // The pointer on the location list's arrow: the list drops down, the pointer goes on to the
+  // expected entry.
+  void DropLocationList();
+  // On the expected entry: it is highlighted, then chosen, then the step ends (Timer1).
+  void LocationListTick();
   void DragStart();
   void OpenDropDown();
   void ShowMenuRow();

@@ -57,6 +57,40 @@ void FrmYanShi::PrepareTypeText() {
   mTypeText = desktop::PromptPart(DemoStepText(step_.AnswerLine().Digits()));
 }
 
+void FrmYanShi::ChooseListEntry() {
+  // The choice shows on the list for one tick of the typing timer, which then ends the step.
+  Try([&] { LstLA.SetListIndex(step_.AnswerLine().Number()); });
+  mTypeText.clear();
+  Timer1.SetEnabled(true);
+  Timer2.SetEnabled(false);
+}
+
+void FrmYanShi::DropLocationList() {
+  location_list_.ToggleDropDown();
+  LocationView().Show(location_list_);
+  Try([&] {
+    mTargetX = CentreOf(PicList.Left(), PicList.Width() / 2);
+    mTargetY = LocationView().RowCentreY(step_.LocationExpected());
+    ReAim();
+  });
+  mSecondLeg = true;
+}
+
+void FrmYanShi::LocationListTick() {
+  // One tick each: the entry under the pointer highlighted, then chosen in the closed box.
+  const int expected = step_.LocationExpected();
+  if (location_list_.IsOpen() && location_list_.Highlighted() != expected) {
+    location_list_.Hover(expected);
+  } else if (location_list_.IsOpen()) {
+    location_list_.Choose(expected);
+  } else {
+    Timer1.SetEnabled(false);
+    AdvanceStep();
+    return;
+  }
+  LocationView().Show(location_list_);
+}
+
 void FrmYanShi::DragStart() {
   if (mExtraPointX != 0) mTargetX = mExtraPointX;
   if (mExtraPointY != 0) mTargetY = mExtraPointY;
@@ -145,6 +179,11 @@ FrmYanShi::Leg FrmYanShi::ActOnArrival(const StepRecord& rec, A action) {
     TabClick();
     return Leg::kNextLeg;
   }
+  if (mSecondLeg && action == A::kLocationChoice) {
+    Timer1.SetEnabled(true);
+    Timer2.SetEnabled(false);
+    return Leg::kDone;
+  }
   if (mSecondLeg) {
     AdvanceStep();
     return Leg::kDone;
@@ -163,6 +202,8 @@ FrmYanShi::Leg FrmYanShi::ActOnArrival(const StepRecord& rec, A action) {
     case A::kTyping:
     case A::kHandleDrag:
     case A::kMenuBar:
+    case A::kListChoice:
+    case A::kLocationChoice:
     case A::kFinal:
     case A::kNone: break;
   }
@@ -196,6 +237,10 @@ FrmYanShi::Leg FrmYanShi::ActOnArrival(const StepRecord& rec, A action) {
       Timer6.SetEnabled(true);
       Timer2.SetEnabled(false);
       break;
+    case A::kListChoice: ChooseListEntry(); break;
+    case A::kLocationChoice:
+      DropLocationList();
+      return Leg::kNextLeg;
     case A::kClick:
     case A::kUnaimedClick:
     case A::kDoubleClick:
@@ -220,10 +265,16 @@ void FrmYanShi::Timer1_Timer() {
     Timer1.SetEnabled(false);
     return;
   }
-  ++mTypedCount;
   const desktop::StepCodeFamily family = step_.CodeFamily();
-  // A step completed by selecting the hint types nothing: the selection shows at once.
-  if (desktop::CompletesOn(family, desktop::CompletingEvent::kSelection)) {
+  if (desktop::StepFamily(family).box == desktop::AnswerBox::kLocationList) {
+    LocationListTick();
+    return;
+  }
+  ++mTypedCount;
+  // A step completed by selecting the hint types nothing: the selection shows at once. A list
+  // step's choice is already made.
+  if (desktop::CompletesOn(family, desktop::CompletingEvent::kSelection) ||
+      desktop::StepFamily(family).box == desktop::AnswerBox::kList) {
     mTypedCount = 300;
   } else {
     forms::TextBox& box = desktop::StepFamily(family).box == desktop::AnswerBox::kPassword ? Text2 : Text1;

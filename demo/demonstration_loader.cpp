@@ -24,7 +24,34 @@ using platform::Try;
 using platform::TryEach;
 
 void FrmYanShi::LoadAnswerBox(const StepRecord& rec) {
-  if (scene_.ShowAnswerBox(rec)) scene_.FormatAnswerBox(rec);
+  LstLA.SetVisible(false);
+  location_list_.Hide();
+  LocationView().Show(location_list_);
+  const desktop::AnswerBox box = desktop::StepFamily(rec.CodeFamily()).box;
+  if (scene_.ShowAnswerBox(rec)) {
+    scene_.FormatAnswerBox(rec);
+    if (box == desktop::AnswerBox::kList) LoadList(rec);
+  }
+  // As on the desktop, at the answer box's place whether or not the box shows.
+  if (box == desktop::AnswerBox::kLocationList) LoadLocationList(rec);
+}
+
+void FrmYanShi::LoadLocationList(const StepRecord& rec) {
+  PicList.Move(Text1.Left(), Text1.Top());
+  location_list_ = {};
+  location_list_.SetUp(rec);
+  LocationView().Show(location_list_);
+}
+
+void FrmYanShi::LoadList(const StepRecord& rec) {
+  // The record's 106-108 is the entry chosen at first, not a text for the answer box.
+  scene_.PlaceListOverAnswerBox();
+  LstLA.Clear();
+  for (const std::string& entry : desktop::ListEntries(DemoStepText(platform::Mid(rec.StepCode(), 2, 3))))
+    LstLA.AddItem(entry);
+  // An entry past the list leaves none chosen.
+  Try([&] { LstLA.SetListIndex(rec.InitialTextLine().Number()); });
+  LstLA.SetVisible(true);
 }
 
 void FrmYanShi::LoadTabStep(const StepRecord& rec) {

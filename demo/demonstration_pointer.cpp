@@ -1,10 +1,12 @@
 // The drawn arrow pointer and the choice of each step's target.
 #include <array>
+#include <optional>
 
 #include "demo/aiming.h"
 #include "demo/demonstration.h"
 #include "desktop/demonstration_state.h"
 #include "desktop/step_record.h"
+#include "forms/graphics.h"
 #include "frame/installation.h"
 #include "platform/failure.h"
 #include "platform/strings.h"
@@ -63,6 +65,22 @@ void FrmYanShi::FlashAtPointer() {
   Timer5.SetEnabled(true);
 }
 
+void FrmYanShi::AimAtListEntry(const desktop::StepRecord& rec) {
+  mTargetX = CentreOf(LstLA.Left(), LstLA.Width());
+  mTargetY = CentreOf(LstLA.Top(), LstLA.Height());
+  Try([&] {
+    const int expected = rec.AnswerLine().Number();
+    if (expected < 0 || expected >= LstLA.ListCount()) return;
+    // Scrolled into view first, as a learner scrolls to an entry below the last row shown.
+    if (!LstLA.ItemBox(expected)) LstLA.SetTopIndex(expected);
+    if (const std::optional<forms::Rect> row = LstLA.ItemBox(expected)) {
+      const double twips = forms::TwipsPerPixel();
+      mTargetX = CentreOf(LstLA.Left() + row->x * twips, row->w * twips);
+      mTargetY = CentreOf(LstLA.Top() + row->y * twips, row->h * twips);
+    }
+  });
+}
+
 void FrmYanShi::AimAtStepTarget() {
   if (!desktop::demonstration().running()) return;
   const desktop::StepRecord rec = step_;
@@ -91,6 +109,11 @@ void FrmYanShi::AimAtStepTarget() {
         mTargetY = CentreOf(Text1.Top(), Text1.Height());
         break;
       case A::kHandleDrag: aim_centre(Image5); break;
+      case A::kListChoice: AimAtListEntry(rec); break;
+      case A::kLocationChoice:
+        mTargetX = LocationView().DropArrowX();
+        mTargetY = CentreOf(PicList.Top(), PicList.Height());
+        break;
       case A::kMenuBar: Try([&] { aim_centre(LMainMenu[rec.MenuTargetMenu()]); }); break;
       case A::kKey:
         mTargetX = mPointerX;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "desktop/list_widgets.h"
+#include "desktop/location_list_view.h"
 #include "desktop/menu_bar.h"
 #include "desktop/step_record.h"
 #include "desktop/step_scene.h"
@@ -262,6 +263,7 @@ class FrmMain : public forms::FormOf<FrmMain>, private FrmMainControls, private 
   void ApplyTabRequest(const TabRequest& request, bool on_load);
   void ShowListStep();
   void ShowLocationList();
+  LocationListView LocationView() { return {PicList, ImgFuGai, ImgSelAD, ImgLiN}; }
   void SetHintsVisible(bool shown);
   // The final record: the question is completed.
   void CompleteQuestion();

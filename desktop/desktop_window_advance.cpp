@@ -84,8 +84,7 @@ bool FrmMain::SetUpStepCode(uint64_t load) {
 
 bool FrmMain::SetUpList(uint64_t load) {
   const StepRecord rec = Step();
-  LstLA.Move(Text1.Left(), Text1.Top(), Text1.Width(), Text1.Height());
-  Text1.SetVisible(false);
+  scene_.PlaceListOverAnswerBox();
   std::string items;
   Try([&] { items = StepTextOrLast(desktop::plan().textFile(), rec.ListTextLine()).value_or(""); });
   // The initial selection runs the list's own check; the list box then shows it (its change

@@ -4,7 +4,6 @@
 
 #include "desktop/step_family.h"
 #include "desktop/hooks.h"
-#include "desktop/location_list_pictures.h"
 #include "desktop/session_plan.h"
 #include "desktop/typed_answer.h"
 #include "forms/app.h"
@@ -109,24 +108,13 @@ FrmMain::FrmMain()
   Text4.SetVisible(false);
   LstLA.Move(kParkLeft + 2520, 4440, 2415, 600);
 
-  PicList.SetBorderStyle(forms::BoxBorder::kNone);
-  PicList.Move(10200, kParkTop, 3915, 3720);
-  ImgFuGai.Move(0, 0, 75, 330);
-  ImgSelAD.Move(-120, 45);
+  LocationView().Design(10200, kParkTop);
   for (int i = 0; i <= 13; ++i) {
-    ImgLiN[i].Move(0, 240 * i + 345);
     Transparent(LblADD[i]);
     LblADD[i].Move(0, 240 * i + 345, 3900, 240);
   }
   Transparent(LblADDmyXZ);
   LblADDmyXZ.Move(0, 0, 3900, 330);
-  const LocationListPictures& drawn = DesignLocationListPictures();
-  PicList.SetPicture(drawn.list);
-  ImgFuGai.SetPicture(drawn.left_edge);
-  for (int i = 0; i <= 13; ++i) ImgLiN[i].SetPicture(drawn.rows[static_cast<size_t>(i)]);
-  ImgSelAD.SetPicture(drawn.rows[2]);
-  // The strip hides what the chosen entry's indent pushes past the closed box's left edge.
-  ImgFuGai.ZOrder(0);
   LblADDmyXZ.ZOrder(0);
 
   wm100.SetVisible(false);
@@ -260,13 +248,9 @@ void FrmMain::Form_Load() {
   for (int i = 0; i <= 13; ++i) {
     LblADD[i].Move(0, (240 * i + 345) * sy, 3900 * sx, 240 * sy);
     LblADD[i].SetCaption("");
-    ImgLiN[i].SetVisible(false);
-    ImgLiN[i].Move(0, LblADD[i].Top());
   }
-  ImgSelAD.Move(-120 * sx, 45 * sy);
+  LocationView().Scale(sx, sy);
   LblADDmyXZ.Move(0, 0, 3900 * sx, 330 * sy);
-  PicList.SetHeight(330 * sy);
-  PicList.SetVisible(false);
   lblMove.Move(1440 * sx, 0, 9495 * sx, 375 * sy);
   // A zero scale makes the font size 0: the label keeps its design size.
   Try([&] { LblSuccess.SetFontSize(72 * sx); });

@@ -2,7 +2,6 @@
 // handlers pass them the learner's choices and show their state.
 #include "desktop/desktop_window.h"
 
-#include "frame/installation.h"
 
 namespace xpexam::desktop {
 
@@ -18,14 +17,7 @@ void FrmMain::LstLA_Click() {
   if (answered) AdvanceStep();
 }
 
-void FrmMain::ShowLocationList() {
-  PicList.SetVisible(location_list_.Visible());
-  PicList.SetHeight(location_list_.Height() * frame::installation().scaleY());
-  const int chosen = location_list_.Chosen();
-  ImgSelAD.SetLeft(location_list_.ChosenLeft() * frame::installation().scaleX());
-  ImgSelAD.SetPicture(ImgLiN[chosen].Picture());
-  for (int i = 0; i < kLocationEntryCount; ++i) ImgLiN[i].SetVisible(i == location_list_.Highlighted());
-}
+void FrmMain::ShowLocationList() { LocationView().Show(location_list_); }
 
 void FrmMain::CollapseLocationList() {
   location_list_.Collapse();

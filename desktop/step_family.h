@@ -64,6 +64,8 @@ enum class DemoAction {
   kTyping,
   kHandleDrag,
   kMenuBar,
+  kListChoice,       // a click on the list's expected entry
+  kLocationChoice,   // the location list dropped down, then a click on its expected entry
   kFinal,
 };
 
@@ -256,9 +258,9 @@ constexpr std::optional<StepFamilyRow> RowOf(StepCodeFamily family) {
       return StepFamilyRow{.codes = {Code("80", A::kHandleDrag, "800")}, .handle_takes_drag = true};
     case F::kAutomatic: return StepFamilyRow{.codes = {Code("8888")}, .completes = E::kAutomatic};
     case F::kFinal: return StepFamilyRow{.codes = {Code("9999", A::kFinal)}, .completes = E::kOnLoad};
-    case F::kList: return StepFamilyRow{.codes = {Code("L")}, .box = B::kList};
+    case F::kList: return StepFamilyRow{.codes = {Code("L", A::kListChoice)}, .box = B::kList};
     case F::kLocationList:
-      return StepFamilyRow{.codes = {Code("K")}, .completes = E::kAnyRelease, .box = B::kLocationList};
+      return StepFamilyRow{.codes = {Code("K", A::kLocationChoice)}, .completes = E::kAnyRelease, .box = B::kLocationList};
   }
   return std::nullopt;
 }

@@ -237,6 +237,13 @@ bool StepScene::PlacePasswordBox(const StepRecord& rec, const std::function<bool
   return Substitute(c_.Text2, same_record);
 }
 
+void StepScene::PlaceListOverAnswerBox() {
+  forms::TextBox& answer = c_.Text1;
+  c_.LstLA.Move(answer.Left(), answer.Top(), answer.Width(), answer.Height());
+  c_.LstLA.SetFont(answer.GetFont());
+  answer.SetVisible(false);
+}
+
 bool StepScene::Substitute(forms::TextBox& box, const std::function<bool()>& same_record) {
   forms::TextBox& answer = c_.Text1;
   box.SetText(answer.Text());

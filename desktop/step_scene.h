@@ -24,6 +24,7 @@
 #include "forms/form.h"
 #include "forms/image.h"
 #include "forms/label.h"
+#include "forms/list_box.h"
 #include "forms/shape.h"
 #include "forms/text_box.h"
 #include "forms/timer.h"
@@ -48,6 +49,7 @@ struct SceneControls {
   forms::ControlArray<forms::Label>& LblXXK;  // tab labels 1 to 13, the back region 0
   forms::TextBox& Text1;  // the answer box
   forms::TextBox& Text2;  // the password box
+  forms::ListBox& LstLA;  // the list of a list step
   forms::Timer& Timer3;   // runs an automatic step
 };
 
@@ -57,7 +59,7 @@ SceneControls SceneControlsOf(forms::Form& window, Controls& c) {
   return {.window = window, .Image1 = c.Image1, .Image2 = c.Image2, .Image3 = c.Image3, .Image4 = c.Image4,
           .Image5 = c.Image5, .Label1 = c.Label1, .Shape1 = c.Shape1, .Shape2 = c.Shape2, .Label4 = c.Label4,
           .Shape4 = c.Shape4, .Shape6 = c.Shape6, .LHelp = c.LHelp, .LblXXK = c.LblXXK, .Text1 = c.Text1,
-          .Text2 = c.Text2, .Timer3 = c.Timer3};
+          .Text2 = c.Text2, .LstLA = c.LstLA, .Timer3 = c.Timer3};
 }
 
 // How one window lays a record out where the other does it differently.
@@ -112,6 +114,9 @@ class StepScene {
   // Text2, the password box, in Text1's place for a password step; hidden for any other. False
   // when its check, run by the text it takes, left another record loaded (`same_record`).
   bool PlacePasswordBox(const StepRecord& rec, const std::function<bool()>& same_record = {});
+  // The list of a list step in Text1's place, at Text1's size and font (the record's, scaled as
+  // the answer box is, so that its rows keep their pixels at any dpi); Text1 hidden.
+  void PlaceListOverAnswerBox();
   // A box that stands in for Text1 takes its text, which runs the box's own check at once, and
   // then its place and size. False, and left there, when that check loaded another record.
   bool Substitute(forms::TextBox& box, const std::function<bool()>& same_record = {});

@@ -81,6 +81,13 @@ Rect ListBox::Inner() const {
 
 int ListBox::VisibleRows() const { return std::max(1, Inner().h / ItemHeight()); }
 
+std::optional<Rect> ListBox::ItemBox(int index) const {
+  const int row = index - top_index_;
+  if (index < 0 || index >= ListCount() || row < 0 || row >= VisibleRows()) return std::nullopt;
+  const Rect in = Inner();
+  return Rect{in.x, in.y + row * ItemHeight(), in.w - (HasScrollBar() ? kScrollBarWidth : 0), ItemHeight()};
+}
+
 int ListBox::ItemAt(int y) const {
   const int row = (y - Inner().y) / ItemHeight();
   return std::clamp(top_index_ + row, 0, ListCount() - 1);

@@ -2,6 +2,7 @@
 // The list box: a column of text items, one of them selected. Click is raised whenever the
 // selection changes, by the user (mouse or arrow keys) or by code. The wheel, the scroll bar
 // and the keys scroll it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ class ListBox : public TextControl {
   int TopIndex() const { return top_index_; }
   void SetTopIndex(int index);
   const std::vector<std::string>& Items() const { return items_; }
+  // Pixels: the height of a row at the list's font, and the rows that show inside its border.
+  int ItemHeight() const;
+  int VisibleRows() const;
+  // Entry index as drawn, in pixels from the list's top-left corner; empty while it is scrolled
+  // out of view or past the entries.
+  std::optional<Rect> ItemBox(int index) const;
 
   bool Windowed() const override { return true; }
   bool CanFocus() const override { return true; }
@@ -45,8 +52,6 @@ class ListBox : public TextControl {
   std::string DumpFields() const override;
 
  private:
-  int ItemHeight() const;
-  int VisibleRows() const;
   Rect Inner() const;
   bool HasScrollBar() const { return ListCount() > VisibleRows(); }
   int ItemAt(int y) const;

@@ -159,16 +159,17 @@ TEST_F(DemoTest, QuestionTextLabelAndPlacementOverTheDesktop) {
   }
 }
 
-// Steps the demonstration has no action for (pointing, list entries) carry the pointer on
-// past the target until it leaves the window. One that starts where the pointer already is
-// (after a key step, which aims at the pointer) has no travel: it ends at its first arrival.
+// Steps the demonstration has no action for (pointing, a code of no family) carry the pointer
+// on past the target until it leaves the window. One that starts where the pointer already is
+// (after a key step, which aims at the pointer) has no travel: it ends at its first arrival. A
+// list step without its list ends too.
 TEST_F(DemoTest, StepWithoutActionEndsWhenThePointerLeavesOrCannotMove) {
   struct Case {
     std::vector<std::string> steps;
     int ticks;
   };
   const Case cases[] = {
-      {{StepLine({{8, "6013"}}), StepLine({{8, "K201"}}), StepLine({{8, "9999"}})}, 1},
+      {{StepLine({{8, "6013"}}), StepLine({{8, "0099"}}), StepLine({{8, "9999"}})}, 1},
       {{StepLine({{8, "6013"}}), StepLine({{8, "0030"}}), StepLine({{8, "9999"}})}, 1},
       // From the key step's point towards the previous target and beyond: 10 advances to the
       // target 3000 twips to the right, then on to the window's edge at 12000.

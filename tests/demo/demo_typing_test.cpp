@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/demonstration_state.h"
+#include "platform/strings.h"
 #include "tests/demo/demo_fixture.h"
 
 namespace xpexam::demo {
@@ -41,6 +42,14 @@ const TypingCase kTypingCases[] = {
     {"0020", "a plain typing step after a context menu", Box::kPlain, "输入 abc", true},
 };
 
+// A text as a box draws it: the box's password mark for each character, when it has one.
+std::string AsDrawn(const forms::TextBox& box, const std::string& text) {
+  if (box.PasswordChar().empty()) return text;
+  std::string out;
+  for (long i = 0; i < platform::Len(text); ++i) out += box.PasswordChar();
+  return out;
+}
+
 std::string BoxName(Box box) { return box == Box::kPassword ? "password box" : "plain answer box"; }
 
 // What the learner sees of a box: its text, or that it is not shown.
@@ -72,7 +81,9 @@ class TypingStepTest : public DemoTest {
     forms::TextBox& typed_in = c.box == Box::kPassword ? Ui(d).Text2 : Ui(d).Text1;
     forms::TextBox& other = c.box == Box::kPassword ? Ui(d).Text1 : Ui(d).Text2;
     const std::string other_name = BoxName(c.box == Box::kPassword ? Box::kPlain : Box::kPassword);
-    if (c.after_menu) ASSERT_GT(TicksUntil([&] { return Vars(d).mDemoStep == typing_step; }), 0);
+    if (c.after_menu) {
+      ASSERT_GT(TicksUntil([&] { return Vars(d).mDemoStep == typing_step; }), 0);
+    }
     EXPECT_EQ(Ui(d).LHelp.Caption(), c.hint) << "the hint line of " << c.step;
     ASSERT_GT(TicksUntil([&] { return Ui(d).Timer1.Enabled(); }), 0) << c.step << " never started typing";
     EXPECT_FALSE(Ui(d).LRightMMenu.Visible()) << "the context menu still lies over the answer box of " << c.step;
@@ -91,6 +102,11 @@ class TypingStepTest : public DemoTest {
       ASSERT_TRUE(typed_in.Text() == want && (ended || typed_in.Visible()))
           << where << BoxName(c.box) << " shows " << Seen(typed_in) << " instead of '" << want << "'" << astray;
       ASSERT_EQ(typed_in.SelStart(), static_cast<int>(n)) << where << "caret is not after '" << want << "'";
+      // Drawn as the learner's own box draws the same characters.
+      const forms::TextBox& learners = c.box == Box::kPassword ? Ui(Desk()).Text2 : Ui(Desk()).Text1;
+      EXPECT_EQ(AsDrawn(typed_in, want), AsDrawn(learners, want))
+          << where << BoxName(c.box) << " shows '" << AsDrawn(typed_in, want) << "' where the learner's shows '"
+          << AsDrawn(learners, want) << "'";
       ASSERT_EQ(astray, "") << where << BoxName(c.box) << " shows " << Seen(typed_in) << astray;
       ASSERT_EQ(Vars(d).mDemoStep, ended ? typing_step + 1 : typing_step)
           << (ended ? c.step + std::string(" went on after its last character")

@@ -79,8 +79,8 @@ TEST(StepFamilyRows, RealStepCodesReadAsTheirFamily) {
       {"8001", F::kHandleDrag, A::kHandleDrag},          // slider to the left
       {"8002", F::kHandleDrag, A::kHandleDrag},          // slider to the right
       {"8888", F::kAutomatic, A::kNone},
-      {"L012", F::kList, A::kNone, B::kList},
-      {"K201", F::kLocationList, A::kNone, B::kLocationList},
+      {"L012", F::kList, A::kListChoice, B::kList},
+      {"K201", F::kLocationList, A::kLocationChoice, B::kLocationList},
       {"2000", F::kDemonstrationOnly, A::kClick},
       {"9999", F::kFinal, A::kFinal},
   };

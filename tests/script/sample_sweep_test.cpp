@@ -13,6 +13,7 @@
 // picture, <code>-<dpi>-<step>.png, to look at each step as a learner sees it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "demo/demonstration.h"
@@ -30,6 +32,8 @@
 #include "desktop/session_plan.h"
 #include "desktop/step_record.h"
 #include "forms/app.h"
+#include "forms/color.h"
+#include "forms/graphics.h"
 #include "forms/dump.h"
 #include "forms/frame_check.h"
 #include "forms/headless.h"
@@ -60,8 +64,10 @@ struct Question {
   int number = 0;  // 1-based within the unit
   std::string code;
   int records = 0;
-  // The screen: 96 dpi on 1024 x 768, or 144 dpi on 1600 x 1200.
+  // The screen: 96 dpi on 1024 x 768, 120 dpi on 1280 x 1024, or 144 dpi on 1600 x 1200.
   int dpi = 96;
+  // Its list steps, for the walk over them.
+  int list_steps = 0;
   friend void PrintTo(const Question& q, std::ostream* os) { *os << q.code << " at " << q.dpi << " dpi"; }
 };
 
@@ -89,6 +95,30 @@ std::vector<Question> SampleQuestions(int dpi) {
     for (size_t i = 0; i < unit.size(); ++i) {
       const bool chosen = !unit.empty() && i == (static_cast<size_t>(u) * 7 + 3) % unit.size();
       if (full || chosen || kOnceEndless.count(unit[i].code)) out.push_back(unit[i]);
+    }
+  }
+  return out;
+}
+
+// Every question with a list step, at one dpi.
+std::vector<Question> QuestionsWithListSteps(int dpi) {
+  const std::string data = DataFolderOf(XPEXAM_SAMPLE_DIR);
+  std::vector<Question> out;
+  for (int u = 0; u < 12; ++u) {
+    auto index = platform::ReadTextLines(data + "2888" + std::to_string(70 + u) + ".mxy");
+    auto steps = platform::ReadTextLines(data + "2888" + std::to_string(20 + u) + ".mxy");
+    if (!index || !steps) continue;
+    size_t first = 0;
+    int number = 0;
+    for (const std::string& l : *index) {
+      if (platform::Trim(l).empty()) break;
+      const int records = platform::ValInt(l.substr(4, 2));
+      int lists = 0;
+      for (size_t i = first; i < first + static_cast<size_t>(records) && i < steps->size(); ++i)
+        lists += StepRecord((*steps)[i]).CodeFamily() == StepCodeFamily::kList;
+      ++number;
+      if (lists > 0) out.push_back({u, number, l.substr(0, 4), records, dpi, lists});
+      first += static_cast<size_t>(records);
     }
   }
   return out;
@@ -183,7 +213,12 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
   }
 
   SampleSweep()
-      : screen_(q_.dpi == 144 ? 1600 : 1024, q_.dpi == 144 ? 1200 : 768, q_.dpi == 144 ? 10 : 15) {
+      : screen_(q_.dpi == 144 ? 1600 : q_.dpi == 120 ? 1280 : 1024, q_.dpi == 144 ? 1200 : q_.dpi == 120 ? 1024 : 768,
+                q_.dpi == 144 ? 10 : q_.dpi == 120 ? 12 : 15) {
+    if (q_.number > 0) Open();
+  }
+  // The question q_ as the learner opens it: the unit's practice, then its number on the bar.
+  void Open() {
     copy_->Restore();
     desktop::testing::ResetSessionState();
     forms::SetFrameCheck(true);
@@ -208,7 +243,8 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
     forms::CheckFrameNow();
     EXPECT_EQ(stale_, "") << q_.code << " at " << q_.dpi << " dpi";
   }
-  ~SampleSweep() override {
+  ~SampleSweep() override { Close(); }
+  void Close() {
     forms::SetFrameCheck(false);
     forms::SetFrameCheckFailure(nullptr);
     platform::SetFailureReporter(nullptr);
@@ -545,7 +581,73 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
     ASSERT_TRUE(forms::ComposeScreen().SavePng((fs::path(dir) / name).string())) << name;
   }
 
-  const Question q_ = GetParam();
+  // The live list against the screen without it. `drawn`: the picture draws a list box round
+  // the live list, and the two were compared; a list dropped from a closed box has none.
+  void ExpectPictureUnderList(bool& drawn) {
+    drawn = false;
+    forms::ListBox& list = Ui(Desk()).LstLA;
+    ASSERT_TRUE(list.Visible()) << Where();
+    const forms::Rect at = list.ScreenRect();
+    list.SetVisible(false);
+    Shot("step" + std::to_string(current_) + "-under-list");
+    const forms::Canvas& screen = forms::ComposeScreen();
+    // Within a tolerance: a picture's colours are not exact.
+    auto near = [&](int x, int y, forms::Color want) {
+      const forms::Color c = screen.PixelAt(x, y);
+      int d = 0;
+      for (int shift : {0, 8, 16}) d += std::abs(static_cast<int>(c >> shift & 0xFF) - static_cast<int>(want >> shift & 0xFF));
+      return d < 60;
+    };
+    auto inked = [&](int x, int y) {
+      const forms::Color c = screen.PixelAt(x, y);
+      return static_cast<int>(c & 0xFF) + static_cast<int>(c >> 8 & 0xFF) + static_cast<int>(c >> 16 & 0xFF) < 3 * 110;
+    };
+    // The list box's frame, a pixel outside the live list on its left, right and bottom (above
+    // it a dropped list meets its own box's frame). A list dropped over other pictures (a
+    // calendar with a chosen day, a preview) has none.
+    constexpr forms::Color kFrame = 0xB99D7F;
+    drawn = near(at.x - 1, at.y + at.h / 2, kFrame) && near(at.x + at.w, at.y + at.h / 2, kFrame) &&
+            near(at.x + at.w / 2, at.y + at.h, kFrame);
+    if (drawn) {
+      // The picture's marked choice, along a column right of the entries' text and left of
+      // where a scroll bar would be.
+      const forms::Color mark = forms::ResolveColor(forms::kSysHighlight);
+      const int column = at.x + at.w - 22;
+      int top = at.y;
+      while (top < at.y + at.h && !near(column, top, mark)) ++top;
+      int bottom = top;
+      while (bottom < at.y + at.h && near(column, bottom, mark)) ++bottom;
+      const int chosen = list.ListIndex();
+      if (chosen < 0) {
+        EXPECT_EQ(bottom, top) << "the picture marks a choice at y " << top << ", the live list none";
+      } else {
+        const std::optional<forms::Rect> live = list.ItemBox(chosen);
+        ASSERT_TRUE(live) << "the live list's first choice " << chosen << " is out of view";
+        const int live_top = at.y + live->y;
+        EXPECT_EQ(bottom - top, live->h) << "the picture's rows are " << bottom - top << " pixels high, the live list's " << live->h;
+        EXPECT_EQ(top, live_top) << "the picture marks its choice at y " << top << ", the live list at " << live_top;
+      }
+      EXPECT_EQ(list.TopIndex(), 0) << "the live list does not start at its first entry, as the picture does";
+      // Entries in the same rows: a row of the live list holds ink in the picture when it holds
+      // an entry, and the rows past the last entry are blank, down to the list's bottom edge.
+      const int h = list.ItemHeight();
+      const int inner_top = at.y + (list.ItemBox(list.TopIndex()) ? list.ItemBox(list.TopIndex())->y : 2);
+      const int inner_bottom = at.y + at.h - 3;
+      for (int row = 0, y = inner_top; y < inner_bottom; ++row, y += h) {
+        if (list.TopIndex() + row == chosen) continue;
+        bool ink = false;
+        for (int yy = y; yy < std::min(y + h, inner_bottom) && !ink; ++yy)
+          for (int x = at.x + 4; x < at.x + at.w / 2 && !ink; ++x) ink = inked(x, yy);
+        const bool entry = list.TopIndex() + row < list.ListCount();
+        EXPECT_EQ(ink, entry) << "row " << row << " of the live list "
+                              << (entry ? "holds '" + list.List(list.TopIndex() + row) + "'" : "is empty")
+                              << (ink ? ", the picture draws text there" : ", the picture draws none there");
+      }
+    }
+    list.SetVisible(true);
+  }
+
+  Question q_ = GetParam();
   Way way_ = Way::kAsCoded;
   int16_t current_ = 0;
   std::string reports_;
@@ -604,8 +706,72 @@ TEST_P(SampleSweepByClicks, CompletedOnTheDesktopByTheOtherClicks) {
   CompleteOnTheDesktop();
 }
 
+// Every question with a list step, one after another at one dpi, each opened as a question of
+// its own test is.
+class ListStepSweep : public SampleSweep {
+ protected:
+  void OpenQuestion(const Question& q) {
+    Close();
+    forms::ResetRuntime();
+    xpexam::testing::ResetRunState();
+    app::ConnectWindows();
+    q_ = q;
+    current_ = 0;
+    reports_.clear();
+    stale_.clear();
+    Open();
+  }
+};
+
+// The picture under a list step's live list draws the same list: the rows start where the live
+// list's do, are as high, hold the same entries and mark the same first choice. A picture may
+// draw no list there at all (the list drops down from a closed box), but not every one.
+TEST_P(ListStepSweep, ListStepsLieOverTheirPictures) {
+  const std::vector<Question> questions = QuestionsWithListSteps(q_.dpi);
+  ASSERT_FALSE(questions.empty()) << "the sample has no list step";
+  int steps = 0, compared = 0;
+  for (const Question& q : questions) {
+    OpenQuestion(q);
+    SCOPED_TRACE(q.code + " at " + std::to_string(q.dpi) + " dpi");
+    int seen = 0;
+    for (int guard = 0; guard < q_.records + 2 && !Completed(); ++guard) {
+      current_ = desktop::cursor().step();
+      const StepRecord r = Record(current_);
+      if (r.CodeFamily() == StepCodeFamily::kList) {
+        ++seen;
+        SCOPED_TRACE("step " + std::to_string(current_) + " (" + r.StepCode() + ")");
+        bool drawn = false;
+        ExpectPictureUnderList(drawn);
+        compared += drawn;
+      }
+      const std::string why = Answer(r);
+      if (!why.empty()) {
+        ADD_FAILURE() << why << ": the list steps after it go unchecked (" << Where() << ")";
+        break;
+      }
+      if (Completed()) break;
+      if (desktop::cursor().step() <= current_) {
+        ADD_FAILURE() << "the step was not answered: " << Where();
+        break;
+      }
+    }
+    EXPECT_EQ(seen, q.list_steps) << "list steps of " << q.code << " never shown";
+    steps += seen;
+    forms::CheckFrameNow();
+    EXPECT_EQ(stale_, "");
+    EXPECT_EQ(reports_, "");
+  }
+  EXPECT_GT(compared, 0) << "no picture of " << steps << " list steps in " << questions.size()
+                         << " questions draws a list round the live list: nothing was compared";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sample, SampleSweep, ::testing::ValuesIn(SampleQuestions(96)),
                          [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
+// The walk over the list steps starts on no question.
+INSTANTIATE_TEST_SUITE_P(ListSteps, ListStepSweep,
+                         ::testing::Values(Question{.code = "lists", .dpi = 96}, Question{.code = "lists", .dpi = 120},
+                                           Question{.code = "lists", .dpi = 144}),
+                         [](const ::testing::TestParamInfo<Question>& info) { return std::to_string(info.param.dpi) + "dpi"; });
 INSTANTIATE_TEST_SUITE_P(Sample144dpi, SampleSweep, ::testing::ValuesIn(SampleQuestions(144)),
                          [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
 INSTANTIATE_TEST_SUITE_P(Sample, SampleSweepByKeys, ::testing::ValuesIn(QuestionsWithOtherWay(Way::kKeys, 96)),

@@ -23,4 +23,8 @@ inline void ResetSharedState() {
   home::FrmUpdata::ForgetOpenedByLearner();
 }
 
+// Those records, the installation, the plan, the cursor and the windows' hooks as at program
+// start: what every test starts and ends with.
+void ResetRunState();
+
 }  // namespace xpexam::testing

@@ -10,12 +10,10 @@
 #include "session/hooks.h"
 #include "tests/support/shared_state.h"
 
-namespace {
+namespace xpexam::testing {
 
-using namespace xpexam;
-
-void Fresh() {
-  xpexam::testing::ResetSharedState();
+void ResetRunState() {
+  ResetSharedState();
   frame::editInstallation().Reset();
   desktop::ResetPlan();
   desktop::ResetCursor();
@@ -24,12 +22,19 @@ void Fresh() {
   session::gSessionHooks = {};
 }
 
+}  // namespace xpexam::testing
+
+namespace {
+
+using namespace xpexam;
+using xpexam::testing::ResetRunState;
+
 class SharedStateReset : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
-    Fresh();
+    ResetRunState();
     app::ConnectWindows();
   }
-  void OnTestEnd(const ::testing::TestInfo&) override { Fresh(); }
+  void OnTestEnd(const ::testing::TestInfo&) override { ResetRunState(); }
 };
 
 const bool kInstalled = [] {

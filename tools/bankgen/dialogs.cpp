@@ -217,7 +217,7 @@ Form DisplayProperties(int tab) {
     case 1:
       f.Custom("preview", {112, 66, 180, 140}, [](cairo_t* cr, const Box& b) { Monitor(cr, b, Hex(0x3A6EA5), "bliss"); });
       f.Label("", 20, 216, "背景(K):");
-      f.List("background", {20, 234, 240, 128}, {"(无)", "Bliss", "宁静", "湖光山色", "草原", "风景", "向日葵"}, 1);
+      f.LiveList("background", {20, 234, 240, 128}, {"(无)", "Bliss", "宁静", "湖光山色", "草原", "风景", "向日葵"}, 1);
       f.Button("browse", {270, 234, 110, 22}, "浏览(B)...");
       f.Label("", 270, 266, "位置(P):");
       f.Combo("position", {270, 284, 110, 21}, "拉伸");
@@ -684,13 +684,13 @@ Form FontDialog(int font, int style, int size) {
   Form f("字体", Icon::kFonts, 460, 330, xp::Buttons::kHelpClose);
   f.Label("", 12, 42, "字体(F):");
   f.Field("font_field", {12, 58, 160, 20}, kFontNames.at(font));
-  f.List("font", {12, 80, 160, 130}, kFontNames, font);
+  f.LiveList("font", {12, 80, 160, 130}, kFontNames, font);
   f.Label("", 182, 42, "字形(Y):");
   f.Field("style_field", {182, 58, 110, 20}, kFontStyles.at(style));
-  f.List("style", {182, 80, 110, 130}, kFontStyles, style);
+  f.LiveList("style", {182, 80, 110, 130}, kFontStyles, style);
   f.Label("", 302, 42, "大小(S):");
   f.Field("size_field", {302, 58, 60, 20}, kFontSizes.at(size));
-  f.List("size", {302, 80, 60, 130}, kFontSizes, size);
+  f.LiveList("size", {302, 80, 60, 130}, kFontSizes, size);
   f.Button("ok", {376, 58, 74, 22}, "确定", ButtonState::kDefault);
   f.Button("cancel", {376, 86, 74, 22}, "取消");
   f.Group("", {182, 220, 180, 70}, "示例");

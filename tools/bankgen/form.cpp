@@ -78,6 +78,12 @@ Form& Form::List(const std::string& name, const Box& b, const std::vector<std::s
   return Put(c);
 }
 
+Form& Form::LiveList(const std::string& name, const Box& b, const std::vector<std::string>& items, int selected) {
+  List(name, b, items, selected);
+  controls_.back().kind = Kind::kLiveList;
+  return *this;
+}
+
 Form& Form::Group(const std::string& name, const Box& b, const std::string& title) {
   return Put({name, Kind::kGroup, b, title});
 }
@@ -219,6 +225,9 @@ void Form::Paint(cairo_t* cr, int x, int y) const {
         break;
       case Kind::kList:
         xp::ListBox(cr, b, c.items, c.index);
+        break;
+      case Kind::kLiveList:
+        xp::LiveListBox(cr, b, c.items, c.index);
         break;
       case Kind::kGroup:
         xp::GroupBox(cr, b, c.text);

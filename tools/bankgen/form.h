@@ -28,6 +28,8 @@ class Form {
   Form& Password(const std::string& name, const Box& b, int dots);
   Form& Combo(const std::string& name, const Box& b, const std::string& text);
   Form& List(const std::string& name, const Box& b, const std::vector<std::string>& items, int selected);
+  // A list that a list step shows live: drawn as the live list draws its rows.
+  Form& LiveList(const std::string& name, const Box& b, const std::vector<std::string>& items, int selected);
   Form& Group(const std::string& name, const Box& b, const std::string& title);
   Form& IconAt(const std::string& name, int x, int y, Icon icon, int size = 32);
   Form& HSlider(const std::string& name, const Box& track, int ticks, int thumb_x, bool thumb = true);
@@ -59,7 +61,7 @@ class Form {
   void Paint(cairo_t* cr, int x, int y) const;
 
  private:
-  enum class Kind { kLabel, kWrap, kButton, kCheck, kRadio, kField, kPassword, kCombo, kList, kGroup, kIcon,
+  enum class Kind { kLabel, kWrap, kButton, kCheck, kRadio, kField, kPassword, kCombo, kList, kLiveList, kGroup, kIcon,
                     kHSlider, kVSlider, kCustom };
   struct Control {
     std::string name = "";

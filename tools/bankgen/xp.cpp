@@ -226,6 +226,49 @@ void ListBox(cairo_t* cr, const Box& b, const std::vector<std::string>& items, i
   }
 }
 
+int LiveListRowHeight() { return TextHeight("", UiFont(12)); }
+
+void LiveListBox(cairo_t* cr, const Box& b, const std::vector<std::string>& items, int selected) {
+  constexpr int kBar = 16;
+  FillBox(cr, b, kWhite);
+  StrokeBox(cr, b, kFieldEdge);
+  const Box in{b.x + 3, b.y + 3, b.w - 6, b.h - 6};
+  const int h = LiveListRowHeight();
+  const int count = static_cast<int>(items.size());
+  const int visible = std::max(1, in.h / h);
+  const bool bar = count > visible;
+  const int text_w = in.w - (bar ? kBar : 0);
+  cairo_save(cr);
+  cairo_rectangle(cr, in.x, in.y, text_w, in.h);
+  cairo_clip(cr);
+  for (int i = 0; i < count && i * h < in.h; ++i) {
+    const Box r{in.x, in.y + i * h, text_w, h};
+    const bool sel = i == selected;
+    if (sel) FillBox(cr, r, kSelection);
+    Text(cr, items[static_cast<size_t>(i)], {r.x + 2, r.y, r.w - 2, r.h}, UiFont(12), sel ? kWhite : kBlack);
+  }
+  cairo_restore(cr);
+  if (!bar) return;
+  const Box track{in.Right() - kBar, in.y, kBar, in.h};
+  FillBox(cr, track, Hex(0xF0F0EC));
+  auto button = [&](const Box& k) {
+    FillBox(cr, k, kFace);
+    HLine(cr, k.x, k.Right() - 1, k.y, Hex(0xFFFFFF));
+    VLine(cr, k.x, k.y, k.Bottom() - 1, Hex(0xFFFFFF));
+    HLine(cr, k.x, k.Right() - 1, k.Bottom() - 1, Hex(0x716F64));
+    VLine(cr, k.Right() - 1, k.y, k.Bottom() - 1, Hex(0x716F64));
+  };
+  const Box up{track.x, track.y, kBar, kBar}, down{track.x, track.Bottom() - kBar, kBar, kBar};
+  button(up);
+  button(down);
+  for (int i = 0; i < 4; ++i) {
+    FillBox(cr, {up.x + 8 - i, up.y + 6 + i, 2 * i + 1, 1}, kBlack);
+    FillBox(cr, {down.x + 8 - i, down.y + 9 - i, 2 * i + 1, 1}, kBlack);
+  }
+  const int span = track.h - 2 * kBar;
+  button({track.x, track.y + kBar, kBar, std::max(8, span * visible / count)});
+}
+
 void GroupBox(cairo_t* cr, const Box& b, const std::string& title) {
   SetColor(cr, Hex(0xD0D0BF));
   cairo_set_line_width(cr, 1);

@@ -45,6 +45,12 @@ void TextField(cairo_t* cr, const Box& b, const std::string& text, bool selected
                bool enabled = true);
 void ComboBox(cairo_t* cr, const Box& b, const std::string& text, Icon icon = Icon::kFolder, bool with_icon = false);
 void ListBox(cairo_t* cr, const Box& b, const std::vector<std::string>& items, int selected, int row_h = 16);
+// A list box that a list step's live list replaces: the live list lies 1 pixel inside b with a
+// 2-pixel edge of its own, so its rows, one line of the UI font high, start 3 pixels in; what
+// does not fit is clipped, and a scroll bar shows when not every entry does.
+void LiveListBox(cairo_t* cr, const Box& b, const std::vector<std::string>& items, int selected);
+// The height of one row of that list.
+int LiveListRowHeight();
 void GroupBox(cairo_t* cr, const Box& b, const std::string& title);
 void Label(cairo_t* cr, int x, int y, const std::string& text, Rgb color = kBlack);
 
