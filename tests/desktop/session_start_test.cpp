@@ -19,6 +19,7 @@
 #include "platform/textfile.h"
 #include "tests/support/shared_state.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::desktop {
 namespace {
@@ -215,7 +216,7 @@ TEST_F(SessionStartTest, CodesAndFirstLinesComeFromWhereTheQuestionsAre) {
 // Marks come from the SessionRequest's characters and then its fill; a "T" starts completed, a
 // bookmarked code gets its bit on top; positions past those marked keep the earlier session's.
 TEST_F(SessionStartTest, MarksStatusesAndBookmarksFollowTheRequest) {
-  Write("ksdata/288862.mxy", {"03010999"});
+  Write(InstallName(frame::BookmarkListFile()), {"03010999"});
   struct Case {
     const char* marks;
     const char* past_end;

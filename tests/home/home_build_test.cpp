@@ -18,6 +18,7 @@
 #include "tests/home/home_access.h"
 #include "tests/support/installation.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::home {
 namespace {
@@ -49,11 +50,11 @@ class HomeBuild : public ::testing::Test {
                   29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 51, 52, 53, 54, 55,
                   57, 58, 64, 65, 66, 86, 87, 88, 89, 90, 91, 92, 93})
       dir_.Write("data/l200" + platform::ZeroPad(i, 2) + ".mxy", testing::SolidBmp(16, 4));
-    dir_.Write("ksdata/288890.mxy", "0\r\n");
+    dir_.Write(InstallName(frame::ImeSwitchFile()), "0\r\n");
     // The random paper list and the paper history (missing ones are reported).
-    dir_.Write("ksdata/288891.mxy", "\r\n");
-    dir_.Write("ksdata/288892.mxy", "\r\n");
-    dir_.Write("ksdata/170100.mxy", GbkLines({"欢迎"}));
+    dir_.Write(InstallName(frame::RandomPaperListFile()), "\r\n");
+    dir_.Write(InstallName(frame::PaperHistoryFile()), "\r\n");
+    dir_.Write(InstallName(frame::BannerFile()), GbkLines({"欢迎"}));
   }
   void TearDown() override {
     session_.reset();
@@ -66,7 +67,7 @@ class HomeBuild : public ::testing::Test {
     return FrmFengmian::Get();
   }
   std::vector<std::string> ProgressFile() const {
-    return platform::ReadTextLines(dir_ / "ksdata/288893.mxy").value_or(std::vector<std::string>{"<none>"});
+    return platform::ReadTextLines(dir_ / InstallName(frame::UnitProgressFile())).value_or(std::vector<std::string>{"<none>"});
   }
   int ReportsOf(std::string_view tag, long number) const {
     return static_cast<int>(std::count(reports_.begin(), reports_.end(), Report{std::string(tag), number}));
@@ -106,8 +107,8 @@ TEST_F(HomeBuild, ModuleCheckEndsTheProgramOnAnotherModule) {
     Load();
     EXPECT_EQ(forms::Ended(), c.ends);
     // Nothing after the check runs: the progress file is not rewritten.
-    EXPECT_EQ(std::filesystem::exists(dir_ / "ksdata/288893.mxy"), !c.ends);
-    std::filesystem::remove(dir_ / "ksdata/288893.mxy");
+    EXPECT_EQ(std::filesystem::exists(dir_ / InstallName(frame::UnitProgressFile())), !c.ends);
+    std::filesystem::remove(dir_ / InstallName(frame::UnitProgressFile()));
   }
 }
 
@@ -118,8 +119,8 @@ TEST_F(HomeBuild, InputMethodSwitchIsAnyNonZeroNumber) {
   } cases[] = {{"1\r\n", true}, {"2\r\n", true}, {"0\r\n", false}, {"", false}, {"on\r\n", false}, {std::nullopt, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.value_or("<missing>"));
-    std::filesystem::remove(dir_ / "ksdata/288890.mxy");
-    if (c.file) dir_.Write("ksdata/288890.mxy", *c.file);
+    std::filesystem::remove(dir_ / InstallName(frame::ImeSwitchFile()));
+    if (c.file) dir_.Write(InstallName(frame::ImeSwitchFile()), *c.file);
     desktop::editAnswerInputMethod().SetSwitching(!c.on);
     Load();
     EXPECT_EQ(desktop::answerInputMethod().switches(), c.on);
@@ -142,8 +143,8 @@ TEST_F(HomeBuild, BannerFileGivesTextColourAndLink) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
-    std::filesystem::remove(dir_ / "ksdata/170100.mxy");
-    if (c.lines) dir_.Write("ksdata/170100.mxy", GbkLines(*c.lines));
+    std::filesystem::remove(dir_ / InstallName(frame::BannerFile()));
+    if (c.lines) dir_.Write(InstallName(frame::BannerFile()), GbkLines(*c.lines));
     FrmFengmian& home = Load();
     EXPECT_EQ(Ui(home).LblAD.Caption(), c.caption);
     EXPECT_EQ(Ui(home).LblAD.ForeColor(), c.color);
@@ -194,7 +195,7 @@ TEST_F(HomeBuild, ProgressLinesAreCutOrPaddedToTheUnitCounts) {
   dir_.Write("data/288891.mxy", "0406\r\n050550000300\r\n");
   std::vector<std::string> old = {"TTF", "TTTTTTT", "", "TFT", "T", "TTTT"};
   old.resize(27, "T");  // the 26th and 27th lines are dropped
-  dir_.Write("ksdata/288893.mxy", GbkLines(old));
+  dir_.Write(InstallName(frame::UnitProgressFile()), GbkLines(old));
   Load();
 
   struct Row {
@@ -236,14 +237,14 @@ TEST_F(HomeBuild, MissingProgressFileStartsFromNothing) {
 
 TEST_F(HomeBuild, WithoutBankCountsTheLearnersProgressIsKept) {
   const std::string progress = GbkLines({"TTF", "TFTFT"});
-  dir_.Write("ksdata/288893.mxy", progress);
+  dir_.Write(InstallName(frame::UnitProgressFile()), progress);
   for (bool empty_file : {false, true}) {
     SCOPED_TRACE(empty_file);
     std::filesystem::remove(dir_ / "data/288891.mxy");
     if (empty_file) dir_.Write("data/288891.mxy", "");
     Load();
     EXPECT_EQ(frame::installation().unitCount(), 0);
-    EXPECT_EQ(platform::ReadFileBytes(dir_ / "ksdata/288893.mxy"), progress);
+    EXPECT_EQ(platform::ReadFileBytes(dir_ / InstallName(frame::UnitProgressFile())), progress);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "tests/frame/message_box_access.h"
 #include "tests/home/home_access.h"
 #include "tests/support/installation.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::home::testing {
 
@@ -34,7 +35,7 @@ class HomeScreenTest : public DesktopTest {
     Write("data/288899.mxy", {"5"});
     // Four units of 2, 2, 2 and 5 questions.
     Write("data/288891.mxy", {"0104", "02020205"});
-    Write("ksdata/288893.mxy", {"TT", "FF", "TF", "TTFTF"});
+    Write(InstallName(frame::UnitProgressFile()), {"TT", "FF", "TF", "TTFTF"});
     for (int u = 0; u < 4; ++u) frame::editInstallation().SetUnitTable(u, 1, "单元" + std::to_string(u));
     // Unit 3's own files: questions of 1, 2, 1, 1 and 2 records.
     Write("data/288823.mxy", {StepLine({{8, "9999"}, {12, "q1"}}), StepLine({{8, "0001"}, {12, "q2"}}),

@@ -22,6 +22,7 @@
 #include "tests/frame/message_box_access.h"
 #include "tests/home/home_access.h"
 #include "tests/support/installation.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::home {
 namespace {
@@ -156,7 +157,7 @@ TEST_F(HomeScreenTest, StartingOpensTheSessionOfTheFilter) {
 }
 
 TEST_F(HomeScreenTest, NoQuestionUnderTheFilterRefusesTheStart) {
-  Write("ksdata/288893.mxy", {"TT", "FF", "TF", "TTTTT"});
+  Write(InstallName(frame::UnitProgressFile()), {"TT", "FF", "TF", "TTTTT"});
   FrmFengmian& home = Home();
   Act(home).ClickBotn_Click(53);
   Act(home).ClickBotn_Click(39);

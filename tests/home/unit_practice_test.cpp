@@ -10,6 +10,7 @@
 #include "desktop/session_plan.h"
 #include "desktop/session_plan_writer.h"
 #include "tests/desktop/desktop_fixture.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::home {
 namespace {
@@ -22,7 +23,7 @@ class UnitPracticeTest : public DesktopTest {
   UnitPracticeTest() {
     // One paper, three units of 3, 2 and 50 questions.
     Write("data/288891.mxy", {"0103", "030250"});
-    Write("ksdata/288893.mxy", {"TFT", "FFFTTT"});
+    Write(InstallName(frame::UnitProgressFile()), {"TFT", "FFFTTT"});
     // Unit 1's own files: questions of 2 and 1 records.
     Write("data/288821.mxy", {StepLine({{8, "0001"}, {12, "100001"}}), StepLine({{8, "9999"}}), StepLine({{8, "9999"}})});
     Write("data/288871.mxy", {"010102First question", "010201Second question"});
@@ -49,13 +50,13 @@ INSTANTIATE_TEST_SUITE_P(Units, UnitProgressTest,
                                            ProgressCase{3, ""}));
 
 TEST_F(UnitPracticeTest, WithoutRecordsEveryQuestionIsNotDone) {
-  std::filesystem::remove(dir_ / "ksdata/288893.mxy");
+  std::filesystem::remove(dir_ / InstallName(frame::UnitProgressFile()));
   EXPECT_EQ(UnitProgressLine(0), "FFF");
 }
 
 TEST_F(UnitPracticeTest, StartsTheWholeUnitAndShowsItsFirstQuestion) {
-  Write("ksdata/288893.mxy", {"TFT", "TF"});
-  Write("ksdata/288862.mxy", {"01020003"});
+  Write(InstallName(frame::UnitProgressFile()), {"TFT", "TF"});
+  Write(InstallName(frame::BookmarkListFile()), {"01020003"});
   desktop::editPlan().SetKind(desktop::SessionKind::kBookmarksAll);
   desktop::editCursor().GoToQuestion(7);
   StartUnitPractice(1);

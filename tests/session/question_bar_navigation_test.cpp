@@ -220,8 +220,8 @@ TEST_F(BarSetUp, LaysOutTheNumberPageForTheSessionAndResetsTheClockStrip) {
     EXPECT_EQ(Ui(bar).CmdSelNext.Visible(), c.paging);
     EXPECT_FALSE(Ui(bar).FrmSelect.Visible());
     EXPECT_FALSE(Ui(bar).FrmKSXX.Visible());
-    EXPECT_EQ(desktop::plan().minutesLeft(), 50);
-    EXPECT_EQ(Ui(bar).LblTime.Caption(), "剩余50分钟");
+    EXPECT_EQ(desktop::plan().minutesLeft(), desktop::kExamMinutes);
+    EXPECT_EQ(Ui(bar).LblTime.Caption(), "剩余" + std::to_string(desktop::kExamMinutes) + "分钟");
     EXPECT_EQ(Ui(bar).LblTimeJD.Width(), 0);
     EXPECT_EQ(Ui(bar).KsName1.Caption(), "张三");
     session::editSessionExit().AllowBarClose();

@@ -1,5 +1,6 @@
 // The learner's record files: code lists and their keyed search, flag lines, and the bytes
 // the writers leave in ksdata.
+#include "session/paper_records.h"
 #include "session/record_files.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +136,7 @@ TEST_F(RecordFilesTest, FilesAreGbkCrlfAndMultiLineFilesEndWithAnEmptyLine) {
   EXPECT_EQ(ReadRecordLines(UnitProgressFile(), 2), (std::vector<std::string>{"TF", ""}));
   // A one-line file is read trimmed.
   dir_.Write("ksdata/182403.mxy", "  01020304  \r\n");
-  EXPECT_EQ(ReadRecordLine(PaperWrongFile(3)), "01020304");
+  EXPECT_EQ(ReadPaperWrong(3), "01020304");
 }
 
 
