@@ -43,7 +43,7 @@ class BankCountsTest : public DesktopTest {
  protected:
   BankCountsTest() {
     frame::editInstallation().SetProductNo(5);
-    Write("data/288899.mxy", {"5"});
+    Write(InstallName(frame::BankModuleFile()), {"5"});
     std::filesystem::create_directories(dir_ / "ksdata");
     for (int i = 0; i <= 99; ++i) Picture("l200" + platform::ZeroPad(i, 2));
   }
@@ -53,7 +53,7 @@ class BankCountsTest : public DesktopTest {
     for (int n : unit_counts) counts += platform::ZeroPad(n, 2);
     std::vector<std::string> layout = {platform::ZeroPad(papers, 2) + platform::ZeroPad(static_cast<long>(unit_counts.size()), 2), counts};
     for (int p = 0; p < papers; ++p) layout.push_back("01" + platform::ZeroPad(p, 2));
-    Write("data/288891.mxy", layout);
+    Write(InstallName(frame::BankLayoutFile()), layout);
   }
   FrmFengmian& Home() { return FrmFengmian::Get(); }
   // Presses a button; a message box it shows is answered, and its title and prompt returned.

@@ -41,9 +41,9 @@ class HomeBuild : public ::testing::Test {
     frame::editInstallation().SetDataPath(dir_.path() + "\\data\\");
     frame::editInstallation().SetProductNo(5);
     // A complete installation of module 5: each test takes away or changes what it looks at.
-    dir_.Write("data/288895.mxy", "202401011200\r\n");
-    dir_.Write("data/288899.mxy", "5\r\n");
-    dir_.Write("data/288891.mxy", "0402\r\n0302\r\n");
+    dir_.Write(InstallName(frame::BankVersionFile()), "202401011200\r\n");
+    dir_.Write(InstallName(frame::BankModuleFile()), "5\r\n");
+    dir_.Write(InstallName(frame::BankLayoutFile()), "0402\r\n0302\r\n");
     for (const char* id : {"l62011", "l20060", "9l0015"}) dir_.Write(std::string("data/") + id + ".mxy", testing::SolidBmp(4, 4));
     // The home screen's button faces and panel pictures.
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
@@ -79,13 +79,13 @@ class HomeBuild : public ::testing::Test {
 };
 
 TEST_F(HomeBuild, BankVersionLineShownAsStoredAndTrimmedForReports) {
-  dir_.Write("data/288895.mxy", " 202401011200 \r\nrest\r\n");
+  dir_.Write(InstallName(frame::BankVersionFile()), " 202401011200 \r\nrest\r\n");
   FrmFengmian& home = Load();
   EXPECT_EQ(frame::installation().bankVersion(), "202401011200");
   EXPECT_EQ(Ui(home).LblInfo[0].Caption(), "题库版本：V 202401011200 ");
   EXPECT_EQ(home.Caption(), "Tavrelo");
 
-  std::filesystem::remove(dir_ / "data/288895.mxy");
+  std::filesystem::remove(dir_ / InstallName(frame::BankVersionFile()));
   FrmFengmian& again = Load();
   EXPECT_EQ(frame::installation().bankVersion(), "");
   EXPECT_EQ(Ui(again).LblInfo[0].Caption(), "题库版本：V");
@@ -102,8 +102,8 @@ TEST_F(HomeBuild, ModuleCheckEndsTheProgramOnAnotherModule) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.value_or("<missing>"));
-    std::filesystem::remove(dir_ / "data/288899.mxy");
-    if (c.file) dir_.Write("data/288899.mxy", *c.file);
+    std::filesystem::remove(dir_ / InstallName(frame::BankModuleFile()));
+    if (c.file) dir_.Write(InstallName(frame::BankModuleFile()), *c.file);
     Load();
     EXPECT_EQ(forms::Ended(), c.ends);
     // Nothing after the check runs: the progress file is not rewritten.
@@ -179,7 +179,7 @@ TEST_F(HomeBuild, BankLayoutGivesPaperAndUnitCounts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layout);
-    dir_.Write("data/288891.mxy", c.layout);
+    dir_.Write(InstallName(frame::BankLayoutFile()), c.layout);
     Load();
     EXPECT_EQ(frame::installation().paperCount(), c.papers);
     EXPECT_EQ(frame::installation().unitCount(), c.units);
@@ -192,7 +192,7 @@ TEST_F(HomeBuild, BankLayoutGivesPaperAndUnitCounts) {
 
 TEST_F(HomeBuild, ProgressLinesAreCutOrPaddedToTheUnitCounts) {
   // Six units of 5, 5, 50, 0, 3 and 0 questions.
-  dir_.Write("data/288891.mxy", "0406\r\n050550000300\r\n");
+  dir_.Write(InstallName(frame::BankLayoutFile()), "0406\r\n050550000300\r\n");
   std::vector<std::string> old = {"TTF", "TTTTTTT", "", "TFT", "T", "TTTT"};
   old.resize(27, "T");  // the 26th and 27th lines are dropped
   dir_.Write(InstallName(frame::UnitProgressFile()), GbkLines(old));
@@ -240,8 +240,8 @@ TEST_F(HomeBuild, WithoutBankCountsTheLearnersProgressIsKept) {
   dir_.Write(InstallName(frame::UnitProgressFile()), progress);
   for (bool empty_file : {false, true}) {
     SCOPED_TRACE(empty_file);
-    std::filesystem::remove(dir_ / "data/288891.mxy");
-    if (empty_file) dir_.Write("data/288891.mxy", "");
+    std::filesystem::remove(dir_ / InstallName(frame::BankLayoutFile()));
+    if (empty_file) dir_.Write(InstallName(frame::BankLayoutFile()), "");
     Load();
     EXPECT_EQ(frame::installation().unitCount(), 0);
     EXPECT_EQ(platform::ReadFileBytes(dir_ / InstallName(frame::UnitProgressFile())), progress);
@@ -251,7 +251,7 @@ TEST_F(HomeBuild, WithoutBankCountsTheLearnersProgressIsKept) {
 TEST_F(HomeBuild, CountsBeyondTwentySixUnitsAreReportedAndDropped) {
   std::string counts;
   for (int u = 0; u < 28; ++u) counts += "02";
-  dir_.Write("data/288891.mxy", "0420\r\n" + counts + "\r\n");
+  dir_.Write(InstallName(frame::BankLayoutFile()), "0420\r\n" + counts + "\r\n");
   Load();
   EXPECT_EQ(ReportsOf("fengmaincsh", platform::kErrSubscript), 2);
   EXPECT_EQ(frame::installation().unitTable(19, 4), "FF");

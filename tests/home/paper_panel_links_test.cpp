@@ -81,7 +81,7 @@ TEST_F(PaperLinkTest, ReviewWithoutWrongAnswersOnlyExplains) {
     EXPECT_EQ(box.picture, "l20071");
     EXPECT_EQ(box.prompt, kPrompt);
     EXPECT_EQ(desktop::plan().kind(), desktop::SessionKind::kUnitAll);
-    EXPECT_FALSE(platform::FileExists(dir_ / "data/288819.mxy"));
+    EXPECT_FALSE(platform::FileExists(dir_ / InstallName(frame::SlotStepFile(19))));
     EXPECT_TRUE(FrmFengmian::IsLoaded());
     EXPECT_FALSE(Bar().Visible());
   }
@@ -106,7 +106,7 @@ TEST_F(PaperLinkTest, ReviewPractisesThePapersWrongAnswersInSlot19) {
     EXPECT_EQ(desktop::plan().question(i).doneMark, "F");
   }
   EXPECT_EQ(desktop::plan().stepFile(), frame::installation().dataPath() + "288819.mxy");
-  EXPECT_EQ(Bytes("data/288869.mxy"), GbkFile({"030502第五题", "030202第二题|两行"}));
+  EXPECT_EQ(Bytes(InstallName(frame::SlotIndexFile(19))), GbkFile({"030502第五题", "030202第二题|两行"}));
   EXPECT_FALSE(FrmFengmian::IsLoaded());
   EXPECT_TRUE(Bar().Visible());
 }

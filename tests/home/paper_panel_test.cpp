@@ -92,7 +92,7 @@ TEST_F(PaperPanelTest, StartingAFixedPaperAssemblesItsSlot) {
   EXPECT_EQ(desktop::plan().questionCount(), desktop::kPaperQuestions);
   EXPECT_EQ(desktop::plan().question(4).code, 304);
   EXPECT_EQ(desktop::plan().stepFile(), frame::installation().dataPath() + "288805.mxy");
-  EXPECT_EQ(Bytes("data/288855.mxy"), GbkFile({"030101第一题", "030202第二题|两行", "030301第三题", "030401第四题"}));
+  EXPECT_EQ(Bytes(InstallName(frame::SlotIndexFile(5))), GbkFile({"030101第一题", "030202第二题|两行", "030301第三题", "030401第四题"}));
   EXPECT_FALSE(FrmFengmian::IsLoaded());
   EXPECT_FALSE(Bar().Visible());  // the exam goes through the sign-in
   EXPECT_TRUE(session::FrmLogon::Get().Visible());
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RandomPaperStartTest,
 TEST_F(PaperPanelTest, NewRandomPaperGoesToTheHeadOfTheList) {
   std::vector<std::string> layout = {"0804", "20202020"};
   for (int p = 0; p < 8; ++p) layout.push_back("0301");
-  Write("data/288891.mxy", layout);
+  Write(InstallName(frame::BankLayoutFile()), layout);
   Write(InstallName(frame::RandomPaperListFile()), {"A", "B", "C", ""});
   for (int p = 20; p <= 22; ++p) Write(InstallName(frame::PaperWrongFile(p)), {std::to_string(p)});
   FrmFengmian& home = Home();
@@ -173,7 +173,7 @@ TEST_F(PaperPanelTest, NewRandomPaperGoesToTheHeadOfTheList) {
 TEST_F(PaperPanelTest, ANewRandomPaperIsDatedWhenMadeAndTheOlderOnesKeepTheirExamTimes) {
   std::vector<std::string> layout = {"0804", "20202020"};
   for (int p = 0; p < 8; ++p) layout.push_back("0301");
-  Write("data/288891.mxy", layout);
+  Write(InstallName(frame::BankLayoutFile()), layout);
   Write(InstallName(frame::RandomPaperListFile()), {"A", "B", "C", ""});
   // Record r was last sat on the (r + 1)th of December 2025 at 14:r:30, best score r.
   auto record = [](int r) {
@@ -209,7 +209,7 @@ TEST_F(PaperPanelTest, ANewPaperOnAFullListMovesEveryKeptPapersWrongAnswersDown)
   // answers give way to the ninth's.
   std::vector<std::string> layout = {"0804", "20202020"};
   for (int p = 0; p < 8; ++p) layout.push_back("0301");
-  Write("data/288891.mxy", layout);
+  Write(InstallName(frame::BankLayoutFile()), layout);
   Write(InstallName(frame::RandomPaperListFile()), {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"});
   for (int p = 20; p <= 29; ++p) Write(InstallName(frame::PaperWrongFile(p)), {std::to_string(p)});
   FrmFengmian& home = Home();

@@ -21,11 +21,11 @@ class RecordFilesTest : public desktop::testing::DesktopTest {
  protected:
   RecordFilesTest() {
     frame::editInstallation().SetProductNo(5);
-    Write("data/288899.mxy", {"5"});
+    Write(InstallName(frame::BankModuleFile()), {"5"});
     // Four units of 20 questions and eight fixed papers: a random paper can be drawn.
     std::vector<std::string> layout = {"0804", "20202020"};
     for (int p = 0; p < 8; ++p) layout.push_back("0301");
-    Write("data/288891.mxy", layout);
+    Write(InstallName(frame::BankLayoutFile()), layout);
     Write(InstallName(frame::UnitProgressFile()), {"TTFF", "FF", "TF", "TTFTF"});
     for (int i = 0; i <= 99; ++i) Picture("l200" + platform::ZeroPad(i, 2));
     Write(InstallName(frame::RandomPaperListFile()), {"A", "B", "C", ""});

@@ -22,11 +22,11 @@ class UnitPracticeTest : public DesktopTest {
  protected:
   UnitPracticeTest() {
     // One paper, three units of 3, 2 and 50 questions.
-    Write("data/288891.mxy", {"0103", "030250"});
+    Write(InstallName(frame::BankLayoutFile()), {"0103", "030250"});
     Write(InstallName(frame::UnitProgressFile()), {"TFT", "FFFTTT"});
     // Unit 1's own files: questions of 2 and 1 records.
-    Write("data/288821.mxy", {StepLine({{8, "0001"}, {12, "100001"}}), StepLine({{8, "9999"}}), StepLine({{8, "9999"}})});
-    Write("data/288871.mxy", {"010102First question", "010201Second question"});
+    Write(InstallName(frame::SlotStepFile(21)), {StepLine({{8, "0001"}, {12, "100001"}}), StepLine({{8, "9999"}}), StepLine({{8, "9999"}})});
+    Write(InstallName(frame::SlotIndexFile(21)), {"010102First question", "010201Second question"});
     Picture("100001");
   }
 };
@@ -92,7 +92,7 @@ TEST_F(UnitPracticeTest, StartsTheWholeUnitAndShowsItsFirstQuestion) {
 }
 
 TEST_F(UnitPracticeTest, WithoutItsIndexFileTheSessionStillStartsAtTheFirstLine) {
-  std::filesystem::remove(dir_ / "data/288871.mxy");
+  std::filesystem::remove(dir_ / InstallName(frame::SlotIndexFile(21)));
   desktop::editPlan().SetFirstLine(1, 9);  // what an earlier session left
   StartUnitPractice(1);
   EXPECT_EQ(desktop::plan().question(1).firstLine, 1);

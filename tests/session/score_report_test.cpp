@@ -43,11 +43,11 @@ class ScoreReportTest : public ExamTest {
   explicit ScoreReportTest(int width = 1024, int height = 768) : ExamTest(width, height) {
     desktop::editPlan().SetSlotOffset(2);
     desktop::editPlan().SetListIndex(2);
-    Write("data/288891.mxy", {"layout", "1", "2", "3", PaperLine(), "6"});
+    Write(InstallName(frame::BankLayoutFile()), {"layout", "1", "2", "3", PaperLine(), "6"});
     std::vector<std::string> index;
     for (int i = 1; i <= desktop::kPaperQuestions; ++i) index.push_back("010101Text " + std::to_string(i));
     index[6] = "010101picture300001Picture text";
-    Write("data/288850.mxy", index);
+    Write(InstallName(frame::SlotIndexFile(0)), index);
     desktop::editPlan().SetIndexFile(frame::installation().dataPath() + "288850.mxy");
     for (long i = 1; i <= desktop::kPaperQuestions; ++i) {
       desktop::editPlan().SetCode(i, static_cast<int16_t>(100 + i));
@@ -255,10 +255,10 @@ TEST_F(ScoreReportTest, ReviewReopensThePaperInPractice) {
 class RedoTest : public ScoreReportTest {
  protected:
   RedoTest() {
-    Write("data/288873.mxy", {"030101a", "030201b", "030301c", "030401d", "030504Five"});
-    Write("data/288823.mxy", {"u3r1", "u3r2", "u3r3", "u3r4", "u3r5", "u3r6", "u3r7", "u3r8", "u3r9"});
-    Write("data/288871.mxy", {"010102One", "010206Two"});
-    Write("data/288821.mxy", {"u1r1", "u1r2", "u1r3", "u1r4", "u1r5", "u1r6", "u1r7", "u1r8"});
+    Write(InstallName(frame::SlotIndexFile(23)), {"030101a", "030201b", "030301c", "030401d", "030504Five"});
+    Write(InstallName(frame::SlotStepFile(23)), {"u3r1", "u3r2", "u3r3", "u3r4", "u3r5", "u3r6", "u3r7", "u3r8", "u3r9"});
+    Write(InstallName(frame::SlotIndexFile(21)), {"010102One", "010206Two"});
+    Write(InstallName(frame::SlotStepFile(21)), {"u1r1", "u1r2", "u1r3", "u1r4", "u1r5", "u1r6", "u1r7", "u1r8"});
   }
 };
 
@@ -270,8 +270,8 @@ TEST_F(RedoTest, TheWrongQuestionsAreAssembledIntoSlot19) {
   Ui(report).Command3.Click();
   EXPECT_EQ(desktop::plan().questionCount(), 3);
   EXPECT_EQ(desktop::plan().question(1).code, 305);
-  EXPECT_EQ(Lines("data/288869.mxy"), (std::vector<std::string>{"030504Five", "010102One", "010206Two"}));
-  EXPECT_EQ(Lines("data/288819.mxy"), (std::vector<std::string>{"u3r5", "u3r6", "u3r7", "u3r8", "u1r1", "u1r2", "u1r3",
+  EXPECT_EQ(Lines(InstallName(frame::SlotIndexFile(19))), (std::vector<std::string>{"030504Five", "010102One", "010206Two"}));
+  EXPECT_EQ(Lines(InstallName(frame::SlotStepFile(19))), (std::vector<std::string>{"u3r5", "u3r6", "u3r7", "u3r8", "u1r1", "u1r2", "u1r3",
                                                                 "u1r4", "u1r5", "u1r6", "u1r7", "u1r8"}));
   EXPECT_EQ(desktop::plan().question(2).firstLine, 5);
   EXPECT_EQ(desktop::plan().question(3).firstLine, 7);
@@ -298,7 +298,7 @@ TEST_F(RedoTest, FilesThatCannotBeWrittenLeaveThePapersSessionForItsReview) {
   const int16_t first = desktop::plan().question(1).code;
   const int slot = desktop::plan().slot();
   Write(InstallName(frame::PaperWrongFile(2)), {"0301"});
-  std::filesystem::create_directories(dir_ / "data/288869.mxy");  // the index file cannot be written
+  std::filesystem::create_directories(dir_ / InstallName(frame::SlotIndexFile(19)));  // the index file cannot be written
   EXPECT_THROW(Ui(report).Command3.Click(), platform::Failure);  // reported by the runtime
   EXPECT_EQ(desktop::plan().questionCount(), count);
   EXPECT_EQ(desktop::plan().question(1).code, first);
@@ -310,8 +310,8 @@ TEST_F(RedoTest, NoWrongQuestionsLeaveBothFilesEmpty) {
   auto& report = FrmChengji::Get();
   Ui(report).Command3.Click();
   EXPECT_EQ(desktop::plan().questionCount(), 0);
-  EXPECT_EQ(File("data/288819.mxy"), "");
-  EXPECT_EQ(File("data/288869.mxy"), "");
+  EXPECT_EQ(File(InstallName(frame::SlotStepFile(19))), "");
+  EXPECT_EQ(File(InstallName(frame::SlotIndexFile(19))), "");
   for (int i = 1; i <= FrmTmControls::kNumbersPerPage; ++i) EXPECT_FALSE(Ui(Bar()).CmTNO[i].Visible()) << i;
 }
 
