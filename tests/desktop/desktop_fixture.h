@@ -46,7 +46,7 @@ class DesktopTest : public ::testing::Test {
     ResetSessionState();
     frame::editInstallation().SetAppPath(dir_.path());
     frame::editInstallation().SetDataPath(dir_.path() + "/data/");
-    desktop::editPlan().SetTextFile(frame::installation().dataPath() + "288890.mxy");
+    desktop::editPlan().SetTextFile(frame::StepTextFile());
     desktop::editPlan().SetStepFile(desktop::SessionStepFile());
     desktop::editPlan().SetIndexFile(desktop::SessionIndexFile());
     desktop::editPlan().SetFirstLine(1, 1);

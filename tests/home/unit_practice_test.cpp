@@ -72,7 +72,7 @@ TEST_F(UnitPracticeTest, StartsTheWholeUnitAndShowsItsFirstQuestion) {
   EXPECT_EQ(desktop::plan().question(2).firstLine, 3);
   EXPECT_EQ(desktop::plan().stepFile(), frame::installation().dataPath() + "288821.mxy");
   EXPECT_EQ(desktop::plan().indexFile(), frame::installation().dataPath() + "288871.mxy");
-  EXPECT_EQ(desktop::plan().textFile(), frame::installation().dataPath() + "288890.mxy");
+  EXPECT_EQ(desktop::plan().textFile(), frame::StepTextFile());
   EXPECT_EQ(desktop::cursor().question(), 1);
   EXPECT_TRUE(Bar().Visible());
   EXPECT_TRUE(Desk().Visible());
