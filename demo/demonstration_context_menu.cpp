@@ -34,6 +34,16 @@ int GroupDigit(const std::string& code) {
   return code.size() >= 3 && code[2] >= '0' && code[2] <= '9' ? code[2] - '0' : 0;
 }
 
+// A drawn menu's separator row at y: its line starts at the menu's left edge; the right end
+// follows the menu's width once it is known.
+void ShowSeparator(forms::ControlArray<forms::Line>& lines, int index, double menu_left, double y) {
+  Try([&] {
+    forms::Line& sep = lines[index];
+    sep.SetEnds(menu_left + 60, y, sep.X2(), y);
+    sep.SetVisible(true);
+  });
+}
+
 }  // namespace
 
 forms::ControlArray<forms::Label>* FrmYanShi::PlainGroupLabels(int group_digit) {
@@ -104,11 +114,7 @@ void FrmYanShi::RightKeyMenu() {
     const std::vector<desktop::PopupItem> items = desktop::PopupLineItems(line);
     for (size_t k = 0; k < items.size(); ++k) {
       if (items[k].IsSeparator()) {
-        Try([&] {
-          forms::Line& sep = LRFGX[separators];
-          sep.SetEnds(left + 60, row_top, sep.X2(), row_top);
-          sep.SetVisible(true);
-        });
+        ShowSeparator(LRFGX, separators, left, row_top);
         row_top = static_cast<int16_t>(row_top + 135);
         ++separators;
         continue;
@@ -187,11 +193,7 @@ void FrmYanShi::DrawContextSubmenu() {
   const std::vector<desktop::PopupItem> items = desktop::PopupLineItems(line);
   for (size_t k = 0; k < items.size(); ++k) {
     if (items[k].IsSeparator()) {
-      Try([&] {
-        forms::Line& sep = LRSFgx[separators];
-        sep.SetEnds(sub_left + 60, y, sep.X2(), y);
-        sep.SetVisible(true);
-      });
+      ShowSeparator(LRSFgx, separators, sub_left, y);
       ++separators;
       y = static_cast<int16_t>(y + 135);
       continue;

@@ -18,13 +18,9 @@ std::string ReadRecordLine(const std::string& path) {
 }
 
 std::vector<std::string> ReadRecordLines(const std::string& path, int max_lines) {
-  std::vector<std::string> table(static_cast<size_t>(max_lines > 0 ? max_lines : 0));
-  platform::LineReader reader(path);
-  std::string line;
-  for (auto& slot : table) {
-    if (!reader.Next(line)) break;
-    slot = line;
-  }
+  const size_t size = static_cast<size_t>(max_lines > 0 ? max_lines : 0);
+  std::vector<std::string> table = platform::ReadHeadLines(path, size).value_or(std::vector<std::string>{});
+  table.resize(size);
   return table;
 }
 

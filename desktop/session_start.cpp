@@ -79,21 +79,14 @@ void AddBookmarkBits() {
 
 // The first step-file line of every question, from the index file.
 void SetFirstLines(const SessionRequest& request) {
-  const PlanWriter edit = editPlan();
   const SessionPlan& p = plan();
-  edit.SetFirstLine(1, 1);
   if (request.source == QuestionSource::kPrepared) {
     // Read back as the caller wrote it; its own counts, rounded as the file holds them.
-    platform::LineReader reader(p.indexFile());
-    std::string text;
-    for (long i = 1; reader.Next(text); ++i) {
-      const IndexLine line(text);
-      if (line.IsBlank()) break;
-      if (request.onIndexLine) request.onIndexLine(line);
-      edit.SetFirstLine(i + 1, platform::CLng(p.question(i).firstLine + line.RecordCount()));
-    }
+    FillFirstLines(platform::ReadTextLines(p.indexFile()).value_or(std::vector<std::string>{}), {},
+                   IndexSource::kPrepared, request.onIndexLine);
     return;
   }
+  editPlan().SetFirstLine(1, 1);
   if (const auto lines = platform::ReadTextLines(p.indexFile()))
     FillFirstLines(*lines, kOpeningTag);
   else

@@ -144,9 +144,12 @@ TypingAnswers TypingAlternatives(std::string_view text) {
 
 std::vector<std::string> ListEntries(std::string_view text) { return platform::Split(text, "|"); }
 
-void FillFirstLines(const std::vector<std::string>& index_lines, std::string_view tag) {
-  auto run = [tag](auto&& statement) {
-    if (tag.empty())
+void FillFirstLines(const std::vector<std::string>& index_lines, std::string_view tag, IndexSource source,
+                    const std::function<void(const IndexLine&)>& on_line) {
+  auto run = [tag, source](auto&& statement) {
+    if (source == IndexSource::kPrepared)
+      statement();
+    else if (tag.empty())
       platform::Try(statement);
     else
       platform::TryReport(tag, statement);
@@ -157,7 +160,9 @@ void FillFirstLines(const std::vector<std::string>& index_lines, std::string_vie
     ++i;
     const IndexLine line(text);
     if (line.IsBlank()) break;
-    run([&] { desktop::editPlan().SetFirstLine(i + 1, CLng(desktop::plan().question(i).firstLine + line.RecordCountValue())); });
+    if (on_line) on_line(line);
+    const double count = source == IndexSource::kPrepared ? line.RecordCount() : line.RecordCountValue();
+    run([&] { desktop::editPlan().SetFirstLine(i + 1, CLng(desktop::plan().question(i).firstLine + count)); });
   }
 }
 

@@ -8,6 +8,7 @@
 // rounded to 16 bits): a value outside 16 bits is Failure 6, so the statement that uses it is
 // skipped by the caller's failure convention.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -239,12 +240,19 @@ TypingAnswers TypingAlternatives(std::string_view text);
 // A list step takes every part as one entry.
 std::vector<std::string> ListEntries(std::string_view text);
 
+// Whose index file a first-line walk reads: one installed or assembled at the session's start, or
+// one its caller prepared and reads back.
+enum class IndexSource : int8_t { kInstalled, kPrepared };
 // firstLine(1) = 1 and firstLine(i + 1) = firstLine(i) + the step count of question i (the
-// record count of question index line i as written, rounded after the addition), up to the
-// first line of nothing but spaces. Each store is one statement: a failing one (there is no
-// firstLine(501)) is reported under tag, or skipped silently when the tag is empty, and the
-// walk goes on.
-void FillFirstLines(const std::vector<std::string>& index_lines, std::string_view tag);
+// record count of question index line i, rounded after the addition; of a prepared file, rounded
+// as the file holds it), up to the first line of nothing but spaces; on_line, when given, hears
+// each question's line first. Each store is one statement: a failing one (there is no
+// firstLine(501)) is reported under tag, or skipped silently when the tag is empty, and the walk
+// goes on; of a prepared file it stops the walk and its caller.
+class IndexLine;
+void FillFirstLines(const std::vector<std::string>& index_lines, std::string_view tag,
+                    IndexSource source = IndexSource::kInstalled,
+                    const std::function<void(const IndexLine&)>& on_line = {});
 // Step file line of step `step` of question `question`: firstLine(question) + step - 1.
 int32_t StepRecordNumber(long question, long step);
 

@@ -28,17 +28,6 @@ void ListBox::AddItem(std::string item, int index) {
   Invalidate();
 }
 
-void ListBox::RemoveItem(int index) {
-  if (index < 0 || index >= ListCount()) platform::Fail(5, "Invalid procedure call or argument");
-  items_.erase(items_.begin() + index);
-  if (list_index_ == index)
-    list_index_ = -1;
-  else if (list_index_ > index)
-    --list_index_;
-  top_index_ = std::clamp(top_index_, 0, std::max(0, ListCount() - VisibleRows()));
-  Invalidate();
-}
-
 void ListBox::Clear() {
   items_.clear();
   list_index_ = -1;
@@ -51,12 +40,6 @@ std::string ListBox::List(int index) const {
   return index < ListCount() ? items_[index] : "";
 }
 
-void ListBox::SetList(int index, std::string item) {
-  if (index < 0 || index >= ListCount()) platform::Fail(381, "Invalid property array index");
-  items_[index] = std::move(item);
-  Invalidate();
-}
-
 void ListBox::SetListIndex(int index) {
   if (index < -1 || index >= ListCount()) platform::Fail(380, "Invalid property value");
   if (index == list_index_) return;
@@ -64,12 +47,6 @@ void ListBox::SetListIndex(int index) {
   ShowSelection();
   Invalidate();
   detail::Raise(Click);
-}
-
-void ListBox::SetTopIndex(int index) {
-  if (index < 0 || index >= std::max(1, ListCount())) platform::Fail(380, "Invalid property value");
-  top_index_ = std::clamp(index, 0, std::max(0, ListCount() - VisibleRows()));
-  Invalidate();
 }
 
 int ListBox::ItemHeight() const { return std::max(1, MeasureText("", Style()).height); }

@@ -17,17 +17,14 @@ class ListBox : public TextControl {
 
   // Appends, or inserts before position index.
   void AddItem(std::string item, int index = -1);
-  void RemoveItem(int index);
   void Clear();
   // "" past the end; Failure 381 for a negative index.
   std::string List(int index) const;
-  void SetList(int index, std::string item);
   int ListCount() const { return static_cast<int>(items_.size()); }
   // -1 when nothing is selected.
   int ListIndex() const { return list_index_; }
   void SetListIndex(int index);
   int TopIndex() const { return top_index_; }
-  void SetTopIndex(int index);
   const std::vector<std::string>& Items() const { return items_; }
   // Pixels: the height of a row at the list's font, and the rows that show inside its border.
   int ItemHeight() const;

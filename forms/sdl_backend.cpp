@@ -364,12 +364,6 @@ void SdlBackend::RestoreHost() {
   if (maximized) SDL_MaximizeWindow(window_);
 }
 
-std::pair<int, int> SdlBackend::WindowPosition() const {
-  int x = 0, y = 0;
-  SDL_GetWindowPosition(window_, &x, &y);
-  return {x, y};
-}
-
 int RunWithSdl(const std::function<void()>& start, const SdlOptions& options) {
   std::unique_ptr<SdlBackend> backend;
   try {

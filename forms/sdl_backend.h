@@ -56,9 +56,6 @@ class SdlBackend : public Backend {
   void MinimizeHost() override;
   void RestoreHost() override;
 
-  // The host window's position on the display (its drawing area's top left corner).
-  std::pair<int, int> WindowPosition() const;
-
  private:
   enum class Host { kNone, kResized };
   Host HandleHostEvent(const SDL_Event& e);

@@ -37,14 +37,6 @@ void Shape::SetBackColor(Color c) {
   back_color_ = c;
   Invalidate();
 }
-void Shape::SetFillStyle(ShapeFill style) {
-  fill_style_ = style;
-  Invalidate();
-}
-void Shape::SetFillColor(Color c) {
-  fill_color_ = c;
-  Invalidate();
-}
 
 void Shape::Paint(Painter& p, const Rect& r) {
   Rect box = r;

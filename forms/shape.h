@@ -28,9 +28,7 @@ class Shape : public Control {
   Color BackColor() const { return back_color_; }
   void SetBackColor(Color c);
   ShapeFill FillStyle() const { return fill_style_; }
-  void SetFillStyle(ShapeFill style);
   Color FillColor() const { return fill_color_; }
-  void SetFillColor(Color c);
 
   bool TakesMouse() const override { return false; }
   void CopyFrom(const Control& other) override;

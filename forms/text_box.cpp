@@ -146,11 +146,6 @@ void TextBox::SetBorderStyle(BoxBorder style) {
   Invalidate();
 }
 
-void TextBox::SetHideSelection(bool v) {
-  hide_selection_ = v;
-  Invalidate();
-}
-
 void TextBox::OnFontChanged() {
   lines_valid_ = false;
   EnsureCaretVisible();

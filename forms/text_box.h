@@ -48,7 +48,6 @@ class TextBox : public TextControl {
   void SetBorderStyle(BoxBorder style);
   // The selection is drawn only while the box has the focus.
   bool HideSelection() const { return hide_selection_; }
-  void SetHideSelection(bool v);
 
   std::function<void()> Change;
 

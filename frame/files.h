@@ -3,7 +3,8 @@
 // and the learner's records folder, each named once, with a line on what it holds. Renaming a
 // file is a change of its line in files.cpp. A new record file gets a function here and a
 // reader and writer beside its record's others (desktop/record_lists.h for the keyed lists,
-// session/record_files.h for the rest); no other file spells a file's name or number.
+// session/paper_records.h for a record kept per paper, session/record_files.h for the rest); no
+// other file spells a file's name or number.
 //
 // Every file is GBK text with CRLF line ends unless its line says otherwise.
 #include <string>

@@ -1,5 +1,6 @@
 #include "frame/message_box.h"
 
+#include "frame/dialog_frame.h"
 #include "forms/color.h"
 #include "frame/data_picture.h"
 #include "frame/installation.h"
@@ -37,12 +38,7 @@ FrmQOMSGBOX::FrmQOMSGBOX() : FrmQOMSGBOXControls(static_cast<forms::Form&>(*this
 
 void FrmQOMSGBOX::Form_Load() {
   // A missing picture leaves its place empty and the box still works.
-  Try([&] { SetIcon(DataPicture("l62011")); });
-  SetCaption(DialogCaption());
-  Move(Left(), Top(), ScaleX(5550), ScaleY(3750));
-  Try([&] { SetPicture(DataPicture("l20069")); });
-  ImgLogo1.Move(ScaleX(120), ScaleY(90));
-  if (auto picture = DataPictureOrNone("l20067")) ImgLogo1.SetPicture(picture);
+  SetUpDialogFrame(*this, ImgLogo1, 5550, 3750, "l20069");
   SetTopMost(true);
   LblTitle.Move(ScaleX(600), ScaleY(180));
   LblTitle.SetFontSize(10 * installation().scaleX());

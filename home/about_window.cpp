@@ -1,6 +1,7 @@
 #include "home/about_window.h"
 
 #include "frame/data_picture.h"
+#include "frame/dialog_frame.h"
 #include "frame/installation.h"
 #include "frame/link_cursor.h"
 #include "frame/settings.h"
@@ -44,13 +45,8 @@ void FrmAbout::ShowWithVersion(const std::string& version_line) {
 
 void FrmAbout::Form_Load() {
   const frame::Installation& inst = frame::installation();
-  Try([&] { SetIcon(DataPicture("l62011")); });
-  SetCaption(DialogCaption());
-  Move(Left(), Top(), ScaleX(6300), ScaleY(4200));
-  Try([&] { SetPicture(DataPicture("l20070")); });
+  frame::SetUpDialogFrame(*this, ImgLogo1, 6300, 4200, "l20070");
   SetTopMost(true);
-  ImgLogo1.Move(ScaleX(120), ScaleY(90));
-  if (auto picture = DataPictureOrNone("l20067")) ImgLogo1.SetPicture(picture);
   Label1[1].SetCaption(inst.settings(frame::setting::kBrand) + inst.settings(frame::setting::kProductName));
   Label1[2].SetCaption(Label1[1].Caption());
   lblMove.Move(0, 0, ScaleX(5580), ScaleY(540));

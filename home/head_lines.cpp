@@ -6,12 +6,9 @@
 namespace xpexam::home {
 
 std::vector<std::string> HeadLines(const std::string& path, size_t max_lines) {
-  platform::LineReader reader;
-  if (!reader.Open(path)) platform::Fail(platform::kErrFileNotFound, "File not found");
-  std::vector<std::string> lines;
-  std::string line;
-  while (lines.size() < max_lines && reader.Next(line)) lines.push_back(line);
-  return lines;
+  auto lines = platform::ReadHeadLines(path, max_lines);
+  if (!lines) platform::Fail(platform::kErrFileNotFound, "File not found");
+  return std::move(*lines);
 }
 
 std::string FirstLine(const std::string& path) {

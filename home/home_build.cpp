@@ -12,6 +12,7 @@
 #include "home/head_lines.h"
 #include "platform/failure.h"
 #include "platform/strings.h"
+#include "session/record_files.h"
 
 namespace xpexam::home {
 
@@ -36,9 +37,9 @@ void FrmFengmian::BuildHomeScreen() {
   LblInfo[2].SetCaption("客服电话：" + inst.settings(frame::setting::kSupportPhone));
   LblInfo[3].SetCaption("客服QQ：" + inst.settings(frame::setting::kSupportChat));
 
-  std::string ime_line;
-  TryReport(kTag, [&] { ime_line = FirstLine(frame::ImeSwitchFile()); });
-  desktop::editAnswerInputMethod().SetSwitching(platform::Val(ime_line) != 0);
+  bool ime_switch = false;
+  TryReport(kTag, [&] { ime_switch = session::ReadImeSwitch(); });
+  desktop::editAnswerInputMethod().SetSwitching(ime_switch);
 
   SetCaption(frame::kProgramCaption);
   LblCaption.Move(frame::ScaleX(240), frame::ScaleY(120));

@@ -129,15 +129,10 @@ void FrmFengmian::Form_Load() {
 
 void FrmFengmian::LoadBanner() {
   // Lines 1 to 3 of the banner file: text, colour, link; each optional.
-  std::string lines[3];
-  platform::LineReader reader;
-  if (reader.Open(frame::BannerFile())) {
-    for (std::string& line : lines)
-      if (!reader.Next(line)) break;
-  } else {
-    platform::ReportFailure(kLoadTag, platform::kErrFileNotFound, "File not found");
-  }
-  reader.Close();
+  auto read = platform::ReadHeadLines(frame::BannerFile(), 3);
+  if (!read) platform::ReportFailure(kLoadTag, platform::kErrFileNotFound, "File not found");
+  std::vector<std::string> lines = read.value_or(std::vector<std::string>{});
+  lines.resize(3);
   mBannerLink = lines[2];
 
   PicAd.Move(ScaleX(3000), ScaleY(8100));

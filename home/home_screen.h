@@ -16,6 +16,7 @@
 #include "forms/web_browser.h"
 #include "home/image_buttons.h"
 #include "platform/shell.h"
+#include "session/paper_records.h"
 #include "session/record_files.h"
 
 namespace xpexam::home {

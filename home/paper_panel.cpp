@@ -19,6 +19,7 @@
 #include "platform/failure.h"
 #include "platform/strings.h"
 #include "platform/textfile.h"
+#include "session/paper_records.h"
 #include "session/record_files.h"
 #include "session/record_save_notice.h"
 
@@ -132,7 +133,7 @@ void FrmFengmian::LayOutPaperPanel() {
         l->SetMouseIcon(DataPicture("9l0015"));
       });
     ClickBotn[button::kPapers.first + i].Move(row.Left() + ScaleX(3000), row.Top() + ScaleY(630), ScaleX(1275), ScaleY(450));
-    const std::string wrong = session::ReadRecordLine(session::PaperWrongFile(i));
+    const std::string wrong = session::ReadPaperWrong(i);
     LblShiJuanCuoTi[i].SetCaption("(" + std::to_string(platform::Len(wrong) / 4) + ")");
     LblShiJuanTime[i].SetCaption("最后考试时间：" + platform::Left(mPaperHistory.Time(i), 16));
     LblShiJuanScore[i].SetCaption(mPaperHistory.Best(i));
@@ -234,24 +235,11 @@ void FrmFengmian::NewRandomPaper() {
 }
 
 // The new paper goes first in the random paper list with an empty history and no wrong
-// answers; the older papers move down one place.
+// answers; the older papers' records move down one place.
 void FrmFengmian::RecordNewRandomPaper(const std::string& list) {
   const platform::WriteFailureWatch writes;
-  TryReport(kClickTag, [&] { session::AddToRandomPaperList(list); });
-  TryReport(kClickTag, [&] {
-    if (platform::FileExists(session::PaperHistoryFile())) mPaperHistory.ReadOver();
-  });
-  session::PaperHistory history = mPaperHistory;
-  history.AddNewRandomPaper(platform::FormatDateTime(platform::Now()));
-  if (!history.Write())
-    platform::ReportFailure(kClickTag, platform::kErrPathNotFound, "Path not found");
-  // Never truncated in place: a crash leaves the old or the new content.
-  for (int place = std::min(mRandomPaperCount, desktop::kRandomPapers.Count() - 1); place >= 1; --place)
-    if (!platform::CopyFileAtomic(session::PaperWrongFile(desktop::RandomPaperAt(place)),
-                                  session::PaperWrongFile(desktop::RandomPaperAt(place + 1))))
-      platform::ReportFailure(kClickTag, platform::kErrFileNotFound, "File not found");
-  if (!session::WriteRecordLine(session::PaperWrongFile(desktop::kNewestRandomPaper), ""))
-    platform::ReportFailure(kClickTag, platform::kErrPathNotFound, "Path not found");
+  session::AddRandomPaper({.codes = list, .time = platform::FormatDateTime(platform::Now()),
+                           .listedBefore = mRandomPaperCount, .tag = kClickTag});
   // The paper is drawn and starts all the same; only its place in the list is lost.
   session::TellIfNotSaved(writes.firstError(), kClickTag, session::kChangeNotSaved);
 }

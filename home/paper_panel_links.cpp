@@ -11,7 +11,7 @@
 #include "platform/failure.h"
 #include "platform/strings.h"
 #include "platform/textfile.h"
-#include "session/record_files.h"
+#include "session/paper_records.h"
 #include "session/record_save_notice.h"
 
 namespace xpexam::home {
@@ -29,7 +29,7 @@ bool Ask(std::string_view tag, const std::string& title, const std::string& prom
 }  // namespace
 
 void FrmFengmian::LblShiJuanCCC_Click(int index) {
-  const std::string list = session::ReadRecordLine(session::PaperWrongFile(index));
+  const std::string list = session::ReadPaperWrong(index);
   if (list.empty()) {
     Ask(kReviewTag, "没有生成错题",
         "\r\n\r\n\r\n你可能是还没有做本套试题，或者上次得分为0。\r\n请点“开始考试”做本套试题。");
@@ -51,28 +51,10 @@ void FrmFengmian::LblShiJuanDel_Click(int index) {
   const int n = mRandomPaperCount;
   // Only a listed random paper can go: any other index would drop the list's last paper.
   if (!desktop::IsRandomPaper(index) || desktop::RandomPaperPlace(index) > n) return;
-  const int last = desktop::RandomPaperAt(n);
 
   const platform::WriteFailureWatch writes;
-  // Random paper list: the later papers move up one line.
-  TryReport(kDeleteTag, [&] {
-    if (!session::RemoveFromRandomPaperList(desktop::RandomPaperPlace(index), n))
-      platform::ReportFailure(kDeleteTag, platform::kErrPathNotFound, "Path not found");
-  });
-
-  // Wrong-answer files follow their papers.
-  // Never truncated in place: a crash leaves the old or the new content.
-  for (int j = index; j < last; ++j)
-    if (!platform::CopyFileAtomic(session::PaperWrongFile(j + 1), session::PaperWrongFile(j)))
-      platform::ReportFailure(kDeleteTag, platform::kErrFileNotFound, "File not found");
-
-  // History records follow their papers too; the file always holds a record for every paper. A
-  // damaged list longer than the history table would move records past its end: nothing moves.
-  session::PaperHistory history = session::PaperHistory::Read();
-  if (!history.RemoveRandomPaper(index, last))
-    platform::ReportFailure(kDeleteTag, platform::kErrSubscript, "Subscript out of range");
-  else if (!history.Write())
-    platform::ReportFailure(kDeleteTag, platform::kErrPathNotFound, "Path not found");
+  // The later papers' records move up one place.
+  session::RemoveRandomPaper({.paper = index, .listed = n, .tag = kDeleteTag});
 
   // Told over the rebuilt screen, which shows what the files still hold; the build's own
   // writes are not this change's.

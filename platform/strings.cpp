@@ -109,13 +109,6 @@ std::string Replace(std::string_view s, std::string_view what, std::string_view 
   return out;
 }
 
-std::string UCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
 std::string LCase(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = Lower(c);

@@ -26,7 +26,6 @@ std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 std::string Replace(std::string_view s, std::string_view what, std::string_view with);
-std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);
 // Splits on a separator; an empty text gives one empty part.
 std::vector<std::string> Split(std::string_view s, std::string_view sep);

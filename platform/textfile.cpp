@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/codepage.h"
 
@@ -52,11 +53,15 @@ bool LineReader::Next(std::string& line) {
 }
 
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
+  return ReadHeadLines(path, std::numeric_limits<size_t>::max());
+}
+
+std::optional<std::vector<std::string>> ReadHeadLines(const std::string& path, size_t max_lines) {
   LineReader reader;
   if (!reader.Open(path)) return std::nullopt;
   std::vector<std::string> lines;
   std::string line;
-  while (reader.Next(line)) lines.push_back(std::move(line));
+  while (lines.size() < max_lines && reader.Next(line)) lines.push_back(std::move(line));
   return lines;
 }
 

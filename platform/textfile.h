@@ -37,6 +37,9 @@ class LineReader {
 
 // Every line of a text file, decoded; nullopt when the file cannot be opened.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
+// Up to max_lines lines from the top of a text file, decoded (fewer when it is shorter);
+// nullopt when it cannot be opened.
+std::optional<std::vector<std::string>> ReadHeadLines(const std::string& path, size_t max_lines);
 
 // The whole file as raw bytes; nullopt when it cannot be read.
 std::optional<std::string> ReadFileBytes(const std::string& path);

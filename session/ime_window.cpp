@@ -1,5 +1,6 @@
 #include "session/ime_window.h"
 
+#include "frame/dialog_frame.h"
 #include "desktop/answer_input_method.h"
 #include "frame/data_picture.h"
 #include "frame/files.h"
@@ -9,6 +10,7 @@
 #include "platform/strings.h"
 #include "platform/textfile.h"
 #include "session/question_bar.h"
+#include "session/record_files.h"
 
 namespace xpexam::session {
 
@@ -43,12 +45,7 @@ FrmIME::FrmIME() : FrmIMEControls(static_cast<forms::Form&>(*this)) {
 
 void FrmIME::Form_Load() {
   // A missing picture leaves the window working without it.
-  Try([&] { SetIcon(DataPicture("l62011")); });
-  SetCaption(DialogCaption());
-  Move(Left(), Top(), ScaleX(6300), ScaleY(4200));
-  Try([&] { SetPicture(DataPicture("l20070")); });
-  ImgLogo1.Move(ScaleX(120), ScaleY(90));
-  if (auto picture = DataPictureOrNone("l20067")) ImgLogo1.SetPicture(picture);
+  SetUpDialogFrame(*this, ImgLogo1, 6300, 4200, "l20070");
   lblMove.Move(0, 0, ScaleX(5580), ScaleY(540));
   lblClick[0].Move(Width() - ScaleX(420), ScaleY(90), ScaleX(330), ScaleY(330));
   if (auto picture = DataPictureOrNone("l20003")) lblClick[0].SetPicture(picture);
@@ -61,19 +58,18 @@ void FrmIME::Form_Load() {
   Label1[2].Move(ScaleX(600), ScaleY(180));
   Label1[2].SetFontSize(10 * installation().scaleX());
 
-  // Only a first line of exactly "1" checks the box; checking it stores the switch again.
-  std::string line;
-  if (platform::LineReader reader; !reader.Open(frame::ImeSwitchFile()) || !reader.Next(line)) line.clear();
-  Check1.SetValue(line == "1" ? forms::CheckState::kChecked : forms::CheckState::kUnchecked);
+  // The box shows the stored switch (off when it cannot be read); checking it stores it again.
+  bool on = false;
+  Try([&] { on = ReadImeSwitch(); });
+  Check1.SetValue(on ? forms::CheckState::kChecked : forms::CheckState::kUnchecked);
 }
 
 void FrmIME::Check1_Click() {
-  // The file holds the box's value as a number.
-  const std::string text = platform::Str(static_cast<long>(Check1.Value()));
+  const bool on = Check1.Value() != forms::CheckState::kUnchecked;
   // A file that cannot be written (no records folder, no write access) leaves the stored switch
   // as it was; the switch still holds for this run, as the box shows.
-  platform::WriteTextLines(frame::ImeSwitchFile(), {text});
-  desktop::editAnswerInputMethod().SetSwitching(Check1.Value() != forms::CheckState::kUnchecked);
+  WriteImeSwitch(on);
+  desktop::editAnswerInputMethod().SetSwitching(on);
 }
 
 // The desktop and the bar come back as the bar's own restore from the mini bar brings them.

@@ -176,8 +176,7 @@ void FrmTm::LayOutPanels() {
   KsSFZ1.SetCaption(candidate.idCardNo());
 
   desktop::RestartClock();
-  LblTime.SetCaption("剩余" + std::to_string(plan.minutesLeft()) + "分钟");
-  LblTimeJD.SetWidth((desktop::kExamMinutes - plan.minutesLeft()) * PTime.Width() / desktop::kExamMinutes);
+  ShowMinutesLeft();
   LblName.SetCaption(candidate.name());
 
   mCurPage = 0;

@@ -170,6 +170,8 @@ class FrmTm : public forms::FormOf<FrmTm>, private FrmTmControls, private FrmTmV
 
   // The unfinished count and the title as the statuses stand.
   void RefreshProgress();
+  // The clock strip: the minutes left and the bar of the time gone.
+  void ShowMinutesLeft();
   void LayOut();
   // The button faces of the data folder.
   void LoadFaces();

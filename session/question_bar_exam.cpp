@@ -31,15 +31,20 @@ void FrmTm::SeeAnswerNow() {
   FrmCZTS::Get().ShowModal();
 }
 
+void FrmTm::ShowMinutesLeft() {
+  const desktop::SessionPlan& plan = desktop::plan();
+  LblTime.SetCaption("剩余" + std::to_string(plan.minutesLeft()) + "分钟");
+  // The minutes left never exceed those every session starts with.
+  LblTimeJD.SetWidth((desktop::kExamMinutes - plan.minutesLeft()) * PTime.Width() / desktop::kExamMinutes);
+}
+
 void FrmTm::TimeKS_Timer() {
   const desktop::SessionPlan& plan = desktop::plan();
   if (!desktop::IsExam(plan.kind())) {
     TimeKS.SetEnabled(false);
     return;
   }
-  LblTime.SetCaption("剩余" + std::to_string(plan.minutesLeft()) + "分钟");
-  // The minutes left never exceed those every session starts with.
-  LblTimeJD.SetWidth((desktop::kExamMinutes - plan.minutesLeft()) * PTime.Width() / desktop::kExamMinutes);
+  ShowMinutesLeft();
   Try([&] { desktop::CountDownMinute(); });
   if (plan.minutesLeft() != 0) return;
   forms::MsgBox("时间已到，自动交卷！", forms::kOkOnly, frame::installation().moduleName());

@@ -11,6 +11,7 @@
 #include "platform/strings.h"
 #include "platform/textfile.h"
 #include "session/question_bar.h"
+#include "session/paper_records.h"
 #include "session/record_files.h"
 #include "session/record_save_notice.h"
 #include "session/save_and_exit.h"
@@ -113,15 +114,14 @@ void SaveSessionRecords() {
         "如果你认为掌握的还不太好，建议你点“否”，把它们保留在错题记录中。";
     const int answer = forms::MsgBox(prompt, forms::kYesNo + forms::kQuestion + forms::kDefaultButton2);
     if (answer == forms::kYes) {
-      const std::string file = PaperWrongFile(plan.listIndex());
-      const std::string list = ReadRecordLine(file);
+      const std::string list = ReadPaperWrong(plan.listIndex());
       std::string kept;
       const std::vector<std::string> codes = platform::Groups(list, 4);
       for (size_t i = 0; i < codes.size() && platform::Len(codes[i]) == 4; ++i) {
         const bool completed = i < done.size() && done[i];
         if (!completed) kept += codes[i];
       }
-      WriteRecordLine(file, kept);
+      WritePaperWrong(plan.listIndex(), kept);
     }
   }
 }

@@ -16,6 +16,7 @@
 #include "platform/strings.h"
 #include "platform/textfile.h"
 #include "session/question_bar.h"
+#include "session/paper_records.h"
 #include "session/record_files.h"
 #include "session/record_save_notice.h"
 #include "session/hooks.h"
@@ -31,7 +32,7 @@ using platform::Try;
 using namespace frame;
 
 std::string ScoreText(int completed) {
-  const long tenths = 25L * completed;
+  const long tenths = kTenthsPerQuestion * completed;
   if (tenths % 10 == 0) return platform::Str(tenths / 10);
   return platform::Str(tenths / 10) + "." + platform::Str(tenths % 10);
 }
@@ -113,7 +114,7 @@ void FrmChengji::ScorePaper() {
       if (!code.empty()) wrong.push_back(code);
     }
   }
-  WriteRecordLine(PaperWrongFile(plan.listIndex()), paper_wrong);
+  WritePaperWrong(plan.listIndex(), paper_wrong);
   AppendToList(WrongListFile(), WrongFlagFile(), wrong);
 
   auto& last = CmTNO[desktop::kPaperQuestions];
@@ -134,7 +135,7 @@ void FrmChengji::ScorePaper() {
     const int p = plan.listIndex();
     history.SetTime(p, plan.examStartTime());
     if (plan.examStartTime() != "-1") {
-      if (2.5 * completed > platform::Val(history.Best(p))) history.SetBest(p, score);
+      if (Score(completed) > platform::Val(history.Best(p))) history.SetBest(p, score);
     } else {
       history.SetTime(p, platform::FormatDateTime(platform::Now()));
     }

@@ -16,8 +16,12 @@
 
 namespace xpexam::session {
 
-// The score of `completed` questions at 2.5 points each, in its shortest decimal form.
+// A completed question of a paper scores 2.5 points: 25 tenths.
+inline constexpr long kTenthsPerQuestion = 25;
+// The score of `completed` questions, in its shortest decimal form.
 std::string ScoreText(int completed);
+// The same as a number, to weigh against a best score.
+inline double Score(int completed) { return kTenthsPerQuestion * completed / 10.0; }
 
 // The score report's controls. They belong to the window: FrmChengji holds them as a private base.
 struct FrmChengjiControls {

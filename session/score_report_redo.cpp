@@ -14,6 +14,7 @@
 #include "session/question_index.h"
 #include "session/score_report.h"
 #include "session/question_bar.h"
+#include "session/paper_records.h"
 #include "session/record_files.h"
 
 namespace xpexam::session {
@@ -22,7 +23,7 @@ using platform::Mid;
 using platform::ValInt;
 
 void FrmChengji::RedoWrongQuestions() {
-  const std::string wrong = ReadRecordLine(PaperWrongFile(desktop::plan().listIndex()));
+  const std::string wrong = ReadPaperWrong(desktop::plan().listIndex());
   // Practised as the review of the paper's wrong answers.
   desktop::SessionRequest request;
   request.kind = desktop::SessionKind::kPaperWrong;

@@ -21,6 +21,7 @@
 #include "tests/support/shared_state.h"
 #include "tests/support/step_line.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::desktop::testing {
 
@@ -48,19 +49,19 @@ class DesktopTest : public ::testing::Test {
     frame::editInstallation().SetScale(twips_per_pixel / 15, twips_per_pixel / 15);
     frame::editInstallation().SetAppPath(dir_.path());
     frame::editInstallation().SetDataPath(dir_.path() + "/data/");
-    desktop::editPlan().SetTextFile(frame::installation().dataPath() + "288890.mxy");
+    desktop::editPlan().SetTextFile(frame::StepTextFile());
     desktop::editPlan().SetStepFile(desktop::SessionStepFile());
     desktop::editPlan().SetIndexFile(desktop::SessionIndexFile());
     desktop::editPlan().SetFirstLine(1, 1);
   }
 
   // The session's step file, one record per line.
-  void Steps(const std::vector<std::string>& records) { Write("data/288820.mxy", records); }
+  void Steps(const std::vector<std::string>& records) { Write(InstallName(frame::SlotStepFile(20)), records); }
   // The step text file: texts[n - 1] is line n's text.
   void Texts(const std::vector<std::string>& texts) {
     std::vector<std::string> lines;
     for (const auto& t : texts) lines.push_back("T00" + t);
-    Write("data/288890.mxy", lines);
+    Write(InstallName(frame::StepTextFile()), lines);
   }
   void Write(const std::string& name, const std::vector<std::string>& lines) {
     dir_.Write(name, "");

@@ -6,6 +6,7 @@
 #include "desktop/session_plan.h"
 #include "desktop/session_plan_writer.h"
 #include "tests/desktop/desktop_fixture.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::desktop {
 namespace {
@@ -205,7 +206,7 @@ TEST(MenuBarScaledTest, RegionsAndPicturesFollowTheScale) {
   frame::editInstallation().SetDataPath(dir.path() + "/data/");
   desktop::editPlan().SetStepFile(desktop::SessionStepFile());
   desktop::editPlan().SetFirstLine(1, 1);
-  dir.Write("data/288820.mxy", "");
+  dir.Write(InstallName(frame::SlotStepFile(20)), "");
   ASSERT_TRUE(platform::WriteTextLines(desktop::plan().stepFile(), {StepLine({{8, "7000"}, {125, "1050000000"}})}));
   dir.Write("examdata/710000.mxy", xpexam::testing::SolidBmp(100, 300, 0xC0C0C0));
   auto& d = FrmMain::Get();

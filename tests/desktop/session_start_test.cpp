@@ -19,6 +19,7 @@
 #include "platform/textfile.h"
 #include "tests/support/shared_state.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::desktop {
 namespace {
@@ -33,8 +34,8 @@ class SessionStartTest : public ::testing::Test {
     ResetCursor();
     frame::editInstallation().SetAppPath(dir_.path());
     frame::editInstallation().SetDataPath(dir_.path() + "/data/");
-    Write("data/288873.mxy", {"030102One", "030203Two"});
-    Write("data/288823.mxy", {"a1", "a2", "b1", "b2", "b3"});
+    Write(InstallName(frame::SlotIndexFile(23)), {"030102One", "030203Two"});
+    Write(InstallName(frame::SlotStepFile(23)), {"a1", "a2", "b1", "b2", "b3"});
     for (long i = 1; i <= SessionPlan::kMaxQuestions; ++i) {
       editPlan().SetDoneMark(i, "old");
       editPlan().SetStatus(i, kStatusOpened);
@@ -192,8 +193,8 @@ TEST_F(SessionStartTest, CodesAndFirstLinesComeFromWhereTheQuestionsAre) {
   };
   for (const Case& c : cases) {
     // A prepared session's files are its caller's: here those an assembly would write.
-    Write("data/288869.mxy", {"030203Two", "030102One"});
-    Write("data/288819.mxy", {"b1", "b2", "b3", "a1", "a2"});
+    Write(InstallName(frame::SlotIndexFile(19)), {"030203Two", "030102One"});
+    Write(InstallName(frame::SlotStepFile(19)), {"b1", "b2", "b3", "a1", "a2"});
     SessionRequest request;
     request.kind = c.kind;
     request.list = 3;
@@ -215,7 +216,7 @@ TEST_F(SessionStartTest, CodesAndFirstLinesComeFromWhereTheQuestionsAre) {
 // Marks come from the SessionRequest's characters and then its fill; a "T" starts completed, a
 // bookmarked code gets its bit on top; positions past those marked keep the earlier session's.
 TEST_F(SessionStartTest, MarksStatusesAndBookmarksFollowTheRequest) {
-  Write("ksdata/288862.mxy", {"03010999"});
+  Write(InstallName(frame::BookmarkListFile()), {"03010999"});
   struct Case {
     const char* marks;
     const char* past_end;
@@ -250,8 +251,8 @@ TEST_F(SessionStartTest, MarksStatusesAndBookmarksFollowTheRequest) {
 // The hook runs with the questions marked and before their statuses, so whatever it opens
 // starts unopened; a prepared session's failure is not caught.
 TEST_F(SessionStartTest, TheHookRunsBeforeTheStatusesAndAPreparedFailureStopsTheStart) {
-  Write("data/288869.mxy", {"030102One"});
-  Write("data/288819.mxy", {"a1", "a2"});
+  Write(InstallName(frame::SlotIndexFile(19)), {"030102One"});
+  Write(InstallName(frame::SlotStepFile(19)), {"a1", "a2"});
   SessionRequest request;
   request.kind = SessionKind::kPaperWrong;
   request.list = 2;
@@ -270,7 +271,7 @@ TEST_F(SessionStartTest, TheHookRunsBeforeTheStatusesAndAPreparedFailureStopsThe
   // Every position taken: the first line after the last question has no place.
   std::string codes;
   for (long i = 1; i <= SessionPlan::kMaxQuestions; ++i) codes += "0301";
-  Write("data/288869.mxy", std::vector<std::string>(SessionPlan::kMaxQuestions, "030102One"));
+  Write(InstallName(frame::SlotIndexFile(19)), std::vector<std::string>(SessionPlan::kMaxQuestions, "030102One"));
   request.codes = codes;
   request.beforeOpening = nullptr;
   EXPECT_THROW(BeginSession(request), platform::Failure);

@@ -29,6 +29,7 @@
 #include "tests/support/installation.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::frame {
 namespace {
@@ -201,7 +202,7 @@ TEST_F(StartUp, HomeScreenReplacesTheSplashAfterOneTick) {
   EXPECT_GT(Reports("readInfo"), 0);
   EXPECT_GT(Reports("fengmaincsh"), 0);
   EXPECT_GT(Reports("fmload"), 0);
-  EXPECT_EQ(RecordFiles(), std::vector<std::string>{"288893.mxy"});
+  EXPECT_EQ(RecordFiles(), std::vector<std::string>{BaseName(frame::UnitProgressFile())});
 }
 
 TEST_F(StartUp, ReportsOfTheLoadAreSentUnderItsTag) {

@@ -20,6 +20,7 @@
 #include "tests/desktop/desktop_fixture.h"
 #include "tests/frame/message_box_access.h"
 #include "tests/home/home_access.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::home {
 namespace {
@@ -42,7 +43,7 @@ class BankCountsTest : public DesktopTest {
  protected:
   BankCountsTest() {
     frame::editInstallation().SetProductNo(5);
-    Write("data/288899.mxy", {"5"});
+    Write(InstallName(frame::BankModuleFile()), {"5"});
     std::filesystem::create_directories(dir_ / "ksdata");
     for (int i = 0; i <= 99; ++i) Picture("l200" + platform::ZeroPad(i, 2));
   }
@@ -52,7 +53,7 @@ class BankCountsTest : public DesktopTest {
     for (int n : unit_counts) counts += platform::ZeroPad(n, 2);
     std::vector<std::string> layout = {platform::ZeroPad(papers, 2) + platform::ZeroPad(static_cast<long>(unit_counts.size()), 2), counts};
     for (int p = 0; p < papers; ++p) layout.push_back("01" + platform::ZeroPad(p, 2));
-    Write("data/288891.mxy", layout);
+    Write(InstallName(frame::BankLayoutFile()), layout);
   }
   FrmFengmian& Home() { return FrmFengmian::Get(); }
   // Presses a button; a message box it shows is answered, and its title and prompt returned.
@@ -100,7 +101,7 @@ TEST_P(PaperSplitTest, SprintAndMockViewsShowTheBanksPapers) {
   // are any.
   std::vector<std::string> history;
   for (int p = 0; p < c.papers; ++p) history.insert(history.end(), {"2026-03-04 05:06:07", "80", "E"});
-  Write("ksdata/288892.mxy", history);
+  Write(InstallName(frame::PaperHistoryFile()), history);
   FrmFengmian& home = Home();
   const std::string bank = "a bank of " + std::to_string(c.papers) + " papers: ";
   EXPECT_EQ(Join(ShownPaperRows()), Join(c.sprint)) << bank << "the sprint view (冲刺试卷) shows these rows";
@@ -174,7 +175,7 @@ TEST_F(BankCountsTest, RandomViewShowsEveryListedPaper) {
   };
   Bank(8, {2, 2});
   for (const Case& c : cases) {
-    Write("ksdata/288891.mxy", c.list);
+    Write(InstallName(frame::RandomPaperListFile()), c.list);
     FrmFengmian& home = Home();
     Act(home).ClickBotn_Click(31);
     const std::string list = "a random paper list of " + std::to_string(c.list.size()) + " lines: ";
@@ -212,7 +213,7 @@ TEST_P(NewRandomPaperCountTest, FortyQuestionsOrMoreMakeAPaper) {
     EXPECT_EQ(box, "随机试卷: \r\n\r\n本题库的题目不足40道，\r\n不能生成随机试卷。") << what << "the new random paper is refused";
     EXPECT_TRUE(FrmFengmian::IsLoaded()) << what << "home stays";
     EXPECT_FALSE(session::FrmLogon::IsLoaded()) << what << "no exam starts";
-    EXPECT_FALSE(platform::FileExists(dir_ / "ksdata/288891.mxy")) << what << "no random paper is listed";
+    EXPECT_FALSE(platform::FileExists(dir_ / InstallName(frame::RandomPaperListFile()))) << what << "no random paper is listed";
     return;
   }
   ASSERT_EQ(box, "") << what << "the new random paper is refused";
@@ -220,7 +221,7 @@ TEST_P(NewRandomPaperCountTest, FortyQuestionsOrMoreMakeAPaper) {
   EXPECT_EQ(desktop::plan().kind(), desktop::SessionKind::kRandomPaper);
   EXPECT_EQ(desktop::plan().listIndex(), 20);
   ASSERT_EQ(desktop::plan().questionCount(), 40) << what << "questions of the new paper";
-  const auto list = platform::ReadTextLines(dir_ / "ksdata/288891.mxy");
+  const auto list = platform::ReadTextLines(dir_ / InstallName(frame::RandomPaperListFile()));
   ASSERT_TRUE(list && !list->empty()) << what << "the new paper is not listed";
   const std::string& paper = list->front();
   ASSERT_EQ(paper.size(), 160u) << what << "the listed paper is not 40 codes";
@@ -288,7 +289,7 @@ TEST_F(BankCountsTest, SecondUnitPageOnlyPastTenUnits) {
 // The bars at their ends: a unit all learned, a unit not learned at all, then all units.
 TEST_F(BankCountsTest, BarsOfUnitsAllAndNothingLearned) {
   Bank(8, {4, 4, 4});
-  Write("ksdata/288893.mxy", {"TTTT", "FFFF", "TTFF"});
+  Write(InstallName(frame::UnitProgressFile()), {"TTTT", "FFFF", "TTFF"});
   struct Case {
     int button;
     std::string total, learned, open;
@@ -327,7 +328,7 @@ TEST_F(BankCountsTest, QuestionBankTabReachesTheSecondPage) {
   for (const Case& c : cases) {
     std::vector<std::string> progress;
     for (int u = 0; u < 12; ++u) progress.push_back(u < c.learned_units ? "TTTTT" : "FFFFF");
-    Write("ksdata/288893.mxy", progress);
+    Write(InstallName(frame::UnitProgressFile()), progress);
     FrmFengmian& home = Home();
     Act(home).ClickBotn_Click(4);
     const std::string what = std::to_string(c.learned_units) + " of 12 units learned: ";

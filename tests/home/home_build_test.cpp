@@ -18,6 +18,7 @@
 #include "tests/home/home_access.h"
 #include "tests/support/installation.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::home {
 namespace {
@@ -40,20 +41,20 @@ class HomeBuild : public ::testing::Test {
     frame::editInstallation().SetDataPath(dir_.path() + "\\data\\");
     frame::editInstallation().SetProductNo(5);
     // A complete installation of module 5: each test takes away or changes what it looks at.
-    dir_.Write("data/288895.mxy", "202401011200\r\n");
-    dir_.Write("data/288899.mxy", "5\r\n");
-    dir_.Write("data/288891.mxy", "0402\r\n0302\r\n");
+    dir_.Write(InstallName(frame::BankVersionFile()), "202401011200\r\n");
+    dir_.Write(InstallName(frame::BankModuleFile()), "5\r\n");
+    dir_.Write(InstallName(frame::BankLayoutFile()), "0402\r\n0302\r\n");
     for (const char* id : {"l62011", "l20060", "9l0015"}) dir_.Write(std::string("data/") + id + ".mxy", testing::SolidBmp(4, 4));
     // The home screen's button faces and panel pictures.
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
                   29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 51, 52, 53, 54, 55,
                   57, 58, 64, 65, 66, 86, 87, 88, 89, 90, 91, 92, 93})
       dir_.Write("data/l200" + platform::ZeroPad(i, 2) + ".mxy", testing::SolidBmp(16, 4));
-    dir_.Write("ksdata/288890.mxy", "0\r\n");
+    dir_.Write(InstallName(frame::ImeSwitchFile()), "0\r\n");
     // The random paper list and the paper history (missing ones are reported).
-    dir_.Write("ksdata/288891.mxy", "\r\n");
-    dir_.Write("ksdata/288892.mxy", "\r\n");
-    dir_.Write("ksdata/170100.mxy", GbkLines({"欢迎"}));
+    dir_.Write(InstallName(frame::RandomPaperListFile()), "\r\n");
+    dir_.Write(InstallName(frame::PaperHistoryFile()), "\r\n");
+    dir_.Write(InstallName(frame::BannerFile()), GbkLines({"欢迎"}));
   }
   void TearDown() override {
     session_.reset();
@@ -66,7 +67,7 @@ class HomeBuild : public ::testing::Test {
     return FrmFengmian::Get();
   }
   std::vector<std::string> ProgressFile() const {
-    return platform::ReadTextLines(dir_ / "ksdata/288893.mxy").value_or(std::vector<std::string>{"<none>"});
+    return platform::ReadTextLines(dir_ / InstallName(frame::UnitProgressFile())).value_or(std::vector<std::string>{"<none>"});
   }
   int ReportsOf(std::string_view tag, long number) const {
     return static_cast<int>(std::count(reports_.begin(), reports_.end(), Report{std::string(tag), number}));
@@ -78,13 +79,13 @@ class HomeBuild : public ::testing::Test {
 };
 
 TEST_F(HomeBuild, BankVersionLineShownAsStoredAndTrimmedForReports) {
-  dir_.Write("data/288895.mxy", " 202401011200 \r\nrest\r\n");
+  dir_.Write(InstallName(frame::BankVersionFile()), " 202401011200 \r\nrest\r\n");
   FrmFengmian& home = Load();
   EXPECT_EQ(frame::installation().bankVersion(), "202401011200");
   EXPECT_EQ(Ui(home).LblInfo[0].Caption(), "题库版本：V 202401011200 ");
   EXPECT_EQ(home.Caption(), "Tavrelo");
 
-  std::filesystem::remove(dir_ / "data/288895.mxy");
+  std::filesystem::remove(dir_ / InstallName(frame::BankVersionFile()));
   FrmFengmian& again = Load();
   EXPECT_EQ(frame::installation().bankVersion(), "");
   EXPECT_EQ(Ui(again).LblInfo[0].Caption(), "题库版本：V");
@@ -101,13 +102,13 @@ TEST_F(HomeBuild, ModuleCheckEndsTheProgramOnAnotherModule) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.value_or("<missing>"));
-    std::filesystem::remove(dir_ / "data/288899.mxy");
-    if (c.file) dir_.Write("data/288899.mxy", *c.file);
+    std::filesystem::remove(dir_ / InstallName(frame::BankModuleFile()));
+    if (c.file) dir_.Write(InstallName(frame::BankModuleFile()), *c.file);
     Load();
     EXPECT_EQ(forms::Ended(), c.ends);
     // Nothing after the check runs: the progress file is not rewritten.
-    EXPECT_EQ(std::filesystem::exists(dir_ / "ksdata/288893.mxy"), !c.ends);
-    std::filesystem::remove(dir_ / "ksdata/288893.mxy");
+    EXPECT_EQ(std::filesystem::exists(dir_ / InstallName(frame::UnitProgressFile())), !c.ends);
+    std::filesystem::remove(dir_ / InstallName(frame::UnitProgressFile()));
   }
 }
 
@@ -118,8 +119,8 @@ TEST_F(HomeBuild, InputMethodSwitchIsAnyNonZeroNumber) {
   } cases[] = {{"1\r\n", true}, {"2\r\n", true}, {"0\r\n", false}, {"", false}, {"on\r\n", false}, {std::nullopt, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.value_or("<missing>"));
-    std::filesystem::remove(dir_ / "ksdata/288890.mxy");
-    if (c.file) dir_.Write("ksdata/288890.mxy", *c.file);
+    std::filesystem::remove(dir_ / InstallName(frame::ImeSwitchFile()));
+    if (c.file) dir_.Write(InstallName(frame::ImeSwitchFile()), *c.file);
     desktop::editAnswerInputMethod().SetSwitching(!c.on);
     Load();
     EXPECT_EQ(desktop::answerInputMethod().switches(), c.on);
@@ -142,8 +143,8 @@ TEST_F(HomeBuild, BannerFileGivesTextColourAndLink) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
-    std::filesystem::remove(dir_ / "ksdata/170100.mxy");
-    if (c.lines) dir_.Write("ksdata/170100.mxy", GbkLines(*c.lines));
+    std::filesystem::remove(dir_ / InstallName(frame::BannerFile()));
+    if (c.lines) dir_.Write(InstallName(frame::BannerFile()), GbkLines(*c.lines));
     FrmFengmian& home = Load();
     EXPECT_EQ(Ui(home).LblAD.Caption(), c.caption);
     EXPECT_EQ(Ui(home).LblAD.ForeColor(), c.color);
@@ -178,7 +179,7 @@ TEST_F(HomeBuild, BankLayoutGivesPaperAndUnitCounts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layout);
-    dir_.Write("data/288891.mxy", c.layout);
+    dir_.Write(InstallName(frame::BankLayoutFile()), c.layout);
     Load();
     EXPECT_EQ(frame::installation().paperCount(), c.papers);
     EXPECT_EQ(frame::installation().unitCount(), c.units);
@@ -191,10 +192,10 @@ TEST_F(HomeBuild, BankLayoutGivesPaperAndUnitCounts) {
 
 TEST_F(HomeBuild, ProgressLinesAreCutOrPaddedToTheUnitCounts) {
   // Six units of 5, 5, 50, 0, 3 and 0 questions.
-  dir_.Write("data/288891.mxy", "0406\r\n050550000300\r\n");
+  dir_.Write(InstallName(frame::BankLayoutFile()), "0406\r\n050550000300\r\n");
   std::vector<std::string> old = {"TTF", "TTTTTTT", "", "TFT", "T", "TTTT"};
   old.resize(27, "T");  // the 26th and 27th lines are dropped
-  dir_.Write("ksdata/288893.mxy", GbkLines(old));
+  dir_.Write(InstallName(frame::UnitProgressFile()), GbkLines(old));
   Load();
 
   struct Row {
@@ -236,21 +237,21 @@ TEST_F(HomeBuild, MissingProgressFileStartsFromNothing) {
 
 TEST_F(HomeBuild, WithoutBankCountsTheLearnersProgressIsKept) {
   const std::string progress = GbkLines({"TTF", "TFTFT"});
-  dir_.Write("ksdata/288893.mxy", progress);
+  dir_.Write(InstallName(frame::UnitProgressFile()), progress);
   for (bool empty_file : {false, true}) {
     SCOPED_TRACE(empty_file);
-    std::filesystem::remove(dir_ / "data/288891.mxy");
-    if (empty_file) dir_.Write("data/288891.mxy", "");
+    std::filesystem::remove(dir_ / InstallName(frame::BankLayoutFile()));
+    if (empty_file) dir_.Write(InstallName(frame::BankLayoutFile()), "");
     Load();
     EXPECT_EQ(frame::installation().unitCount(), 0);
-    EXPECT_EQ(platform::ReadFileBytes(dir_ / "ksdata/288893.mxy"), progress);
+    EXPECT_EQ(platform::ReadFileBytes(dir_ / InstallName(frame::UnitProgressFile())), progress);
   }
 }
 
 TEST_F(HomeBuild, CountsBeyondTwentySixUnitsAreReportedAndDropped) {
   std::string counts;
   for (int u = 0; u < 28; ++u) counts += "02";
-  dir_.Write("data/288891.mxy", "0420\r\n" + counts + "\r\n");
+  dir_.Write(InstallName(frame::BankLayoutFile()), "0420\r\n" + counts + "\r\n");
   Load();
   EXPECT_EQ(ReportsOf("fengmaincsh", platform::kErrSubscript), 2);
   EXPECT_EQ(frame::installation().unitTable(19, 4), "FF");

@@ -21,6 +21,7 @@
 #include "tests/frame/message_box_access.h"
 #include "tests/home/home_access.h"
 #include "tests/support/installation.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::home::testing {
 
@@ -31,17 +32,17 @@ class HomeScreenTest : public DesktopTest {
  protected:
   HomeScreenTest() {
     frame::editInstallation().SetProductNo(5);
-    Write("data/288899.mxy", {"5"});
+    Write(InstallName(frame::BankModuleFile()), {"5"});
     // Four units of 2, 2, 2 and 5 questions.
-    Write("data/288891.mxy", {"0104", "02020205"});
-    Write("ksdata/288893.mxy", {"TT", "FF", "TF", "TTFTF"});
+    Write(InstallName(frame::BankLayoutFile()), {"0104", "02020205"});
+    Write(InstallName(frame::UnitProgressFile()), {"TT", "FF", "TF", "TTFTF"});
     for (int u = 0; u < 4; ++u) frame::editInstallation().SetUnitTable(u, 1, "单元" + std::to_string(u));
     // Unit 3's own files: questions of 1, 2, 1, 1 and 2 records.
-    Write("data/288823.mxy", {StepLine({{8, "9999"}, {12, "q1"}}), StepLine({{8, "0001"}, {12, "q2"}}),
+    Write(InstallName(frame::SlotStepFile(23)), {StepLine({{8, "9999"}, {12, "q1"}}), StepLine({{8, "0001"}, {12, "q2"}}),
                               StepLine({{8, "9999"}, {12, "q2"}}), StepLine({{8, "9999"}, {12, "q3"}}),
                               StepLine({{8, "9999"}, {12, "q4"}}), StepLine({{8, "0001"}, {12, "q5"}}),
                               StepLine({{8, "9999"}, {12, "q5"}})});
-    Write("data/288873.mxy", {"030101第一题", "030202第二题|两行", "030301第三题", "030401第四题", "030502第五题"});
+    Write(InstallName(frame::SlotIndexFile(23)), {"030101第一题", "030202第二题|两行", "030301第三题", "030401第四题", "030502第五题"});
     for (int i = 0; i <= 99; ++i) Picture("l200" + platform::ZeroPad(i, 2));
   }
   FrmFengmian& Home() { return FrmFengmian::Get(); }
@@ -78,7 +79,7 @@ class PaperPanelTest : public HomeScreenTest {
     // Eight fixed papers: sprint papers 0 to 3, mock papers 4 to 7; paper p's codes on line p + 3.
     std::vector<std::string> layout = {"0804", "02020205"};
     for (int p = 0; p < 8; ++p) layout.push_back(p == 5 ? "0301030203030304" : "0301");
-    Write("data/288891.mxy", layout);
+    Write(InstallName(frame::BankLayoutFile()), layout);
   }
   std::vector<int> ShownRows() {
     std::vector<int> rows;

@@ -22,6 +22,7 @@
 #include "tests/frame/message_box_access.h"
 #include "tests/home/home_access.h"
 #include "tests/support/installation.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::home {
 namespace {
@@ -71,8 +72,8 @@ TEST_F(PaperLinkTest, ReviewWithoutWrongAnswersOnlyExplains) {
   const char* const kPrompt = "\r\n\r\n\r\n你可能是还没有做本套试题，或者上次得分为0。\r\n请点“开始考试”做本套试题。";
   for (const char* content : {"<none>", "", "   \r\n0301\r\n"}) {
     SCOPED_TRACE(content);
-    std::filesystem::remove(dir_ / "ksdata/182402.mxy");
-    if (std::string(content) != "<none>") dir_.Write("ksdata/182402.mxy", content);
+    std::filesystem::remove(dir_ / InstallName(frame::PaperWrongFile(2)));
+    if (std::string(content) != "<none>") dir_.Write(InstallName(frame::PaperWrongFile(2)), content);
     desktop::editPlan().SetKind(desktop::SessionKind::kUnitAll);
     FrmFengmian& home = Home();
     const Box box = Click(Ui(home).LblShiJuanCCC[2]);
@@ -80,14 +81,14 @@ TEST_F(PaperLinkTest, ReviewWithoutWrongAnswersOnlyExplains) {
     EXPECT_EQ(box.picture, "l20071");
     EXPECT_EQ(box.prompt, kPrompt);
     EXPECT_EQ(desktop::plan().kind(), desktop::SessionKind::kUnitAll);
-    EXPECT_FALSE(platform::FileExists(dir_ / "data/288819.mxy"));
+    EXPECT_FALSE(platform::FileExists(dir_ / InstallName(frame::SlotStepFile(19))));
     EXPECT_TRUE(FrmFengmian::IsLoaded());
     EXPECT_FALSE(Bar().Visible());
   }
 }
 
 TEST_F(PaperLinkTest, ReviewPractisesThePapersWrongAnswersInSlot19) {
-  Write("ksdata/182425.mxy", {" 03050302 "});
+  Write(InstallName(frame::PaperWrongFile(25)), {" 03050302 "});
   desktop::editPlan().SetStatus(1, 4);
   desktop::editPlan().SetDoneMark(2, "T");
   FrmFengmian& home = Home();
@@ -105,7 +106,7 @@ TEST_F(PaperLinkTest, ReviewPractisesThePapersWrongAnswersInSlot19) {
     EXPECT_EQ(desktop::plan().question(i).doneMark, "F");
   }
   EXPECT_EQ(desktop::plan().stepFile(), frame::installation().dataPath() + "288819.mxy");
-  EXPECT_EQ(Bytes("data/288869.mxy"), GbkFile({"030502第五题", "030202第二题|两行"}));
+  EXPECT_EQ(Bytes(InstallName(frame::SlotIndexFile(19))), GbkFile({"030502第五题", "030202第二题|两行"}));
   EXPECT_FALSE(FrmFengmian::IsLoaded());
   EXPECT_TRUE(Bar().Visible());
 }
@@ -131,11 +132,11 @@ TEST_F(PaperLinkTest, DeletionShiftsListWrongAnswersAndHistoryTogether) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Write("ksdata/288891.mxy", c.list);
-    const std::string list_before = Bytes("ksdata/288891.mxy");
-    Write("ksdata/288892.mxy", History(Records()));
-    const std::string history_before = Bytes("ksdata/288892.mxy");
-    for (int p = 20; p <= 23; ++p) Write("ksdata/1824" + std::to_string(p) + ".mxy", {"w" + std::to_string(p)});
+    Write(InstallName(frame::RandomPaperListFile()), c.list);
+    const std::string list_before = Bytes(InstallName(frame::RandomPaperListFile()));
+    Write(InstallName(frame::PaperHistoryFile()), History(Records()));
+    const std::string history_before = Bytes(InstallName(frame::PaperHistoryFile()));
+    for (int p = 20; p <= 23; ++p) Write(InstallName(frame::PaperWrongFile(p)), {"w" + std::to_string(p)});
     FrmFengmian& home = Home();
     Act(home).ClickBotn_Click(31);
     const Box box = Click(Ui(home).LblShiJuanDel[c.paper], c.answer);
@@ -143,17 +144,17 @@ TEST_F(PaperLinkTest, DeletionShiftsListWrongAnswersAndHistoryTogether) {
     EXPECT_EQ(box.picture, "l20071");
     EXPECT_EQ(box.prompt, "\r\n\r\n\r\n您确实要删除本套随机试题吗？");
     if (c.list_after == c.list) {  // nothing changed
-      EXPECT_EQ(Bytes("ksdata/288891.mxy"), list_before);
-      EXPECT_EQ(Bytes("ksdata/288892.mxy"), history_before);
+      EXPECT_EQ(Bytes(InstallName(frame::RandomPaperListFile())), list_before);
+      EXPECT_EQ(Bytes(InstallName(frame::PaperHistoryFile())), history_before);
     } else {
-      EXPECT_EQ(Bytes("ksdata/288891.mxy"), Written(c.list_after));
-      EXPECT_EQ(Bytes("ksdata/288892.mxy"), Written(History(c.history_after)));
+      EXPECT_EQ(Bytes(InstallName(frame::RandomPaperListFile())), Written(c.list_after));
+      EXPECT_EQ(Bytes(InstallName(frame::PaperHistoryFile())), Written(History(c.history_after)));
       // The builder ran again over the new files.
       EXPECT_EQ(home.RandomPaperCount(), static_cast<int>(c.list_after.size()));
       EXPECT_EQ(Ui(home).LblShiJuanScore[20].Caption(), std::to_string(c.history_after[20]));
     }
     for (int p = 20; p <= 23; ++p)
-      EXPECT_EQ(Bytes("ksdata/1824" + std::to_string(p) + ".mxy"), GbkFile({"w" + std::to_string(c.wrong_after[p - 20])})) << p;
+      EXPECT_EQ(Bytes(InstallName(frame::PaperWrongFile(p))), GbkFile({"w" + std::to_string(c.wrong_after[p - 20])})) << p;
     EXPECT_TRUE(FrmFengmian::IsLoaded());
     home.Unload();
   }
@@ -164,13 +165,13 @@ TEST_F(PaperLinkTest, AMissingWrongAnswerFileIsReportedAndItsTargetKept) {
   platform::SetFailureReporter([&](std::string_view tag, long number, std::string_view) {
     if (tag == "lblshijuandel") tags.push_back(std::string(tag) + " " + std::to_string(number));
   });
-  Write("ksdata/288891.mxy", {"A", "B", ""});
-  Write("ksdata/182420.mxy", {"w20"});
+  Write(InstallName(frame::RandomPaperListFile()), {"A", "B", ""});
+  Write(InstallName(frame::PaperWrongFile(20)), {"w20"});
   Click(Ui(Home()).LblShiJuanDel[20], 1);
   platform::SetFailureReporter(nullptr);
   EXPECT_EQ(tags, (std::vector<std::string>{"lblshijuandel " + std::to_string(platform::kErrFileNotFound)}));
-  EXPECT_EQ(Bytes("ksdata/182420.mxy"), GbkFile({"w20"}));
-  EXPECT_EQ(Bytes("ksdata/288891.mxy"), Written({"B"}));
+  EXPECT_EQ(Bytes(InstallName(frame::PaperWrongFile(20))), GbkFile({"w20"}));
+  EXPECT_EQ(Bytes(InstallName(frame::RandomPaperListFile())), Written({"B"}));
 }
 
 TEST_F(PaperLinkTest, ADamagedListLongerThanTheHistoryMovesNoRecord) {
@@ -178,9 +179,9 @@ TEST_F(PaperLinkTest, ADamagedListLongerThanTheHistoryMovesNoRecord) {
   std::vector<std::string> list;
   for (char c = 'A'; c < 'A' + 14; ++c) list.push_back(std::string(1, c));
   list.push_back("");
-  Write("ksdata/288891.mxy", list);
-  Write("ksdata/288892.mxy", History(Records()));
-  const std::string history_before = Bytes("ksdata/288892.mxy");
+  Write(InstallName(frame::RandomPaperListFile()), list);
+  Write(InstallName(frame::PaperHistoryFile()), History(Records()));
+  const std::string history_before = Bytes(InstallName(frame::PaperHistoryFile()));
   std::vector<std::string> reports;
   platform::SetFailureReporter([&](std::string_view tag, long number, std::string_view) {
     if (tag == "lblshijuandel") reports.push_back(std::to_string(number));
@@ -188,20 +189,20 @@ TEST_F(PaperLinkTest, ADamagedListLongerThanTheHistoryMovesNoRecord) {
   ASSERT_EQ(Home().RandomPaperCount(), 14);
   Click(Ui(Home()).LblShiJuanDel[20], 1);
   platform::SetFailureReporter(nullptr);
-  EXPECT_EQ(Bytes("ksdata/288892.mxy"), history_before);
+  EXPECT_EQ(Bytes(InstallName(frame::PaperHistoryFile())), history_before);
   EXPECT_NE(std::find(reports.begin(), reports.end(), std::to_string(platform::kErrSubscript)), reports.end());
 }
 
 TEST_F(PaperLinkTest, HistoryIsRewrittenAsThirtyRecordsWhateverItHeld) {
   for (const bool present : {false, true}) {
     SCOPED_TRACE(present);
-    Write("ksdata/288891.mxy", {"A", "B", ""});
-    std::filesystem::remove(dir_ / "ksdata/288892.mxy");
+    Write(InstallName(frame::RandomPaperListFile()), {"A", "B", ""});
+    std::filesystem::remove(dir_ / InstallName(frame::PaperHistoryFile()));
     // A short file: records 0 and 21 only, record 21 cut after its score.
     std::vector<std::string> short_history = History({0});
     for (int r = 1; r <= 20; ++r) short_history.insert(short_history.end(), {"t" + std::to_string(r), "0", "E"});
     short_history.insert(short_history.end(), {"t21", "21"});
-    if (present) Write("ksdata/288892.mxy", short_history);
+    if (present) Write(InstallName(frame::PaperHistoryFile()), short_history);
     Click(Ui(Home()).LblShiJuanDel[20], 1);
     std::vector<std::string> expected;
     for (int r = 0; r < 30; ++r) {
@@ -215,7 +216,7 @@ TEST_F(PaperLinkTest, HistoryIsRewrittenAsThirtyRecordsWhateverItHeld) {
       }
       expected.push_back("E");
     }
-    EXPECT_EQ(Bytes("ksdata/288892.mxy"), Written(expected));
+    EXPECT_EQ(Bytes(InstallName(frame::PaperHistoryFile())), Written(expected));
     Home().Unload();
   }
 }

@@ -22,6 +22,7 @@
 #include "tests/frame/message_box_access.h"
 #include "tests/home/home_access.h"
 #include "tests/support/installation.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::home {
 namespace {
@@ -29,8 +30,8 @@ namespace {
 using testing::PaperPanelTest;
 
 TEST_F(PaperPanelTest, RowsAndViews) {
-  Write("ksdata/288892.mxy", {"2026-01-02 10:20:30", "80", "E"});
-  Write("ksdata/1824" "01.mxy", {"01020103010"});
+  Write(InstallName(frame::PaperHistoryFile()), {"2026-01-02 10:20:30", "80", "E"});
+  Write(InstallName(frame::PaperWrongFile(1)), {"01020103010"});
   FrmFengmian& home = Home();
   EXPECT_EQ(home.LastSprintPaper(), 3);
   EXPECT_EQ(home.RandomPaperCount(), 0);
@@ -71,7 +72,7 @@ TEST_F(PaperPanelTest, PapersTabShowsSprintPapersUntilAllReach75) {
       {{"t", "75", "E", "t", "90", "E", "t", "90", "E", "t", "100", "E", "t", "0", "E"}, 29},
   };
   for (const Case& c : cases) {
-    Write("ksdata/288892.mxy", c.history);
+    Write(InstallName(frame::PaperHistoryFile()), c.history);
     FrmFengmian& home = Home();
     Act(home).ClickBotn_Click(5);
     EXPECT_TRUE(Ui(home).PicKaCH.Visible());
@@ -88,10 +89,10 @@ TEST_F(PaperPanelTest, StartingAFixedPaperAssemblesItsSlot) {
   EXPECT_EQ(desktop::plan().slot(), 5);
   EXPECT_EQ(desktop::plan().listIndex(), 5);
   EXPECT_EQ(desktop::plan().runMode(), desktop::RunMode::kTimedExam);
-  EXPECT_EQ(desktop::plan().questionCount(), 40);
+  EXPECT_EQ(desktop::plan().questionCount(), desktop::kPaperQuestions);
   EXPECT_EQ(desktop::plan().question(4).code, 304);
   EXPECT_EQ(desktop::plan().stepFile(), frame::installation().dataPath() + "288805.mxy");
-  EXPECT_EQ(Bytes("data/288855.mxy"), GbkFile({"030101第一题", "030202第二题|两行", "030301第三题", "030401第四题"}));
+  EXPECT_EQ(Bytes(InstallName(frame::SlotIndexFile(5))), GbkFile({"030101第一题", "030202第二题|两行", "030301第三题", "030401第四题"}));
   EXPECT_FALSE(FrmFengmian::IsLoaded());
   EXPECT_FALSE(Bar().Visible());  // the exam goes through the sign-in
   EXPECT_TRUE(session::FrmLogon::Get().Visible());
@@ -109,7 +110,7 @@ class RandomPaperStartTest : public PaperPanelTest, public ::testing::WithParamI
 
 TEST_P(RandomPaperStartTest, EachListedPaperStartsWithItsOwnCodes) {
   const RandomStartCase c = GetParam();
-  Write("ksdata/288891.mxy", {"0301", "0302", "0303", ""});
+  Write(InstallName(frame::RandomPaperListFile()), {"0301", "0302", "0303", ""});
   FrmFengmian& home = Home();
   ASSERT_EQ(home.RandomPaperCount(), 3);
   Act(home).ClickBotn_Click(31);
@@ -133,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, RandomPaperStartTest,
 TEST_F(PaperPanelTest, NewRandomPaperGoesToTheHeadOfTheList) {
   std::vector<std::string> layout = {"0804", "20202020"};
   for (int p = 0; p < 8; ++p) layout.push_back("0301");
-  Write("data/288891.mxy", layout);
-  Write("ksdata/288891.mxy", {"A", "B", "C", ""});
-  for (int p = 20; p <= 22; ++p) Write("ksdata/1824" + std::to_string(p) + ".mxy", {std::to_string(p)});
+  Write(InstallName(frame::BankLayoutFile()), layout);
+  Write(InstallName(frame::RandomPaperListFile()), {"A", "B", "C", ""});
+  for (int p = 20; p <= 22; ++p) Write(InstallName(frame::PaperWrongFile(p)), {std::to_string(p)});
   FrmFengmian& home = Home();
   ASSERT_EQ(home.RandomPaperCount(), 3);
   Act(home).ClickBotn_Click(30);
@@ -143,7 +144,7 @@ TEST_F(PaperPanelTest, NewRandomPaperGoesToTheHeadOfTheList) {
   EXPECT_EQ(desktop::plan().slot(), 19);
   EXPECT_EQ(desktop::plan().listIndex(), 20);
   EXPECT_EQ(desktop::plan().runMode(), desktop::RunMode::kTimedExam);
-  const auto list = platform::ReadTextLines(dir_ / "ksdata/288891.mxy");
+  const auto list = platform::ReadTextLines(dir_ / InstallName(frame::RandomPaperListFile()));
   ASSERT_TRUE(list);
   ASSERT_EQ(list->size(), 10u);
   EXPECT_EQ(std::vector<std::string>(list->begin() + 1, list->begin() + 5), (std::vector<std::string>{"A", "B", "C", ""}));
@@ -158,22 +159,22 @@ TEST_F(PaperPanelTest, NewRandomPaperGoesToTheHeadOfTheList) {
     EXPECT_LE(std::stoi(code.substr(2, 2)), 20);
   }
   EXPECT_EQ(codes.size(), 40u);
-  const auto history = platform::ReadTextLines(dir_ / "ksdata/288892.mxy");
+  const auto history = platform::ReadTextLines(dir_ / InstallName(frame::PaperHistoryFile()));
   ASSERT_TRUE(history);
   ASSERT_EQ(history->size(), 91u);
   EXPECT_EQ((*history)[60].size(), 19u);  // yyyy-mm-dd hh:mm:ss
   EXPECT_EQ((*history)[61], "0");
   EXPECT_EQ((*history)[63], "您还未考试！");
   // The wrong-answer files move down with their papers; the new paper has none.
-  for (int p = 21; p <= 23; ++p) EXPECT_EQ(Bytes("ksdata/1824" + std::to_string(p) + ".mxy"), GbkFile({std::to_string(p - 1)}));
-  EXPECT_EQ(Bytes("ksdata/182420.mxy"), "\r\n");
+  for (int p = 21; p <= 23; ++p) EXPECT_EQ(Bytes(InstallName(frame::PaperWrongFile(p))), GbkFile({std::to_string(p - 1)}));
+  EXPECT_EQ(Bytes(InstallName(frame::PaperWrongFile(20))), "\r\n");
 }
 
 TEST_F(PaperPanelTest, ANewRandomPaperIsDatedWhenMadeAndTheOlderOnesKeepTheirExamTimes) {
   std::vector<std::string> layout = {"0804", "20202020"};
   for (int p = 0; p < 8; ++p) layout.push_back("0301");
-  Write("data/288891.mxy", layout);
-  Write("ksdata/288891.mxy", {"A", "B", "C", ""});
+  Write(InstallName(frame::BankLayoutFile()), layout);
+  Write(InstallName(frame::RandomPaperListFile()), {"A", "B", "C", ""});
   // Record r was last sat on the (r + 1)th of December 2025 at 14:r:30, best score r.
   auto record = [](int r) {
     return std::vector<std::string>{"2025-12-" + platform::ZeroPad(r + 1, 2) + " 14:" + platform::ZeroPad(r, 2) + ":30",
@@ -184,7 +185,7 @@ TEST_F(PaperPanelTest, ANewRandomPaperIsDatedWhenMadeAndTheOlderOnesKeepTheirExa
     const std::vector<std::string> lines = record(r);
     before.insert(before.end(), lines.begin(), lines.end());
   }
-  Write("ksdata/288892.mxy", before);
+  Write(InstallName(frame::PaperHistoryFile()), before);
   FrmFengmian& home = Home();
   Act(home).ClickBotn_Click(30);
   Act(home).ClickBotn_Click(21);  // at the session clock's 2026-01-01 09:00:00
@@ -192,7 +193,7 @@ TEST_F(PaperPanelTest, ANewRandomPaperIsDatedWhenMadeAndTheOlderOnesKeepTheirExa
   for (int r = 0; r < 20; ++r) expected.push_back(record(r));
   expected.push_back({"2026-01-01 09:00:00", "0", "E"});
   for (int r = 20; r < 29; ++r) expected.push_back(record(r));
-  const auto history = platform::ReadTextLines(dir_ / "ksdata/288892.mxy");
+  const auto history = platform::ReadTextLines(dir_ / InstallName(frame::PaperHistoryFile()));
   ASSERT_TRUE(history);
   ASSERT_EQ(history->size(), 91u);
   for (int r = 0; r < 30; ++r) {
@@ -208,26 +209,26 @@ TEST_F(PaperPanelTest, ANewPaperOnAFullListMovesEveryKeptPapersWrongAnswersDown)
   // answers give way to the ninth's.
   std::vector<std::string> layout = {"0804", "20202020"};
   for (int p = 0; p < 8; ++p) layout.push_back("0301");
-  Write("data/288891.mxy", layout);
-  Write("ksdata/288891.mxy", {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"});
-  for (int p = 20; p <= 29; ++p) Write("ksdata/1824" + std::to_string(p) + ".mxy", {std::to_string(p)});
+  Write(InstallName(frame::BankLayoutFile()), layout);
+  Write(InstallName(frame::RandomPaperListFile()), {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"});
+  for (int p = 20; p <= 29; ++p) Write(InstallName(frame::PaperWrongFile(p)), {std::to_string(p)});
   FrmFengmian& home = Home();
   ASSERT_EQ(home.RandomPaperCount(), 10);
   Act(home).ClickBotn_Click(30);
   Act(home).ClickBotn_Click(21);
-  const auto list = platform::ReadTextLines(dir_ / "ksdata/288891.mxy");
+  const auto list = platform::ReadTextLines(dir_ / InstallName(frame::RandomPaperListFile()));
   ASSERT_TRUE(list);
   ASSERT_EQ(list->size(), 10u);
   EXPECT_EQ(list->back(), "I");
   for (int p = 21; p <= 29; ++p)
-    EXPECT_EQ(Bytes("ksdata/1824" + std::to_string(p) + ".mxy"), GbkFile({std::to_string(p - 1)})) << "paper " << p;
-  EXPECT_EQ(Bytes("ksdata/182420.mxy"), "\r\n");
+    EXPECT_EQ(Bytes(InstallName(frame::PaperWrongFile(p))), GbkFile({std::to_string(p - 1)})) << "paper " << p;
+  EXPECT_EQ(Bytes(InstallName(frame::PaperWrongFile(20))), "\r\n");
 }
 
 TEST_F(PaperPanelTest, TooFewQuestionsForARandomPaperDrawNothing) {
   FrmFengmian& home = Home();  // 11 questions in all
   Act(home).ClickBotn_Click(21);
-  EXPECT_FALSE(platform::FileExists(dir_ / "ksdata/288891.mxy"));
+  EXPECT_FALSE(platform::FileExists(dir_ / InstallName(frame::RandomPaperListFile())));
   EXPECT_TRUE(FrmFengmian::IsLoaded());
 }
 

@@ -23,6 +23,7 @@
 #include "tests/frame/message_box_access.h"
 #include "tests/home/home_access.h"
 #include "tests/support/installation.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::home {
 namespace {
@@ -37,8 +38,8 @@ TEST_F(HomeScreenTest, RecordCountersCountTheFirstFlagLine) {
   };
   const Case cases[] = {{{}, "0", "0"}, {{""}, "0", "0"}, {{"TFFT"}, "2", "2"}, {{"TxT", "FFFF"}, "1", "2"}};
   for (const Case& c : cases) {
-    std::filesystem::remove(dir_ / "ksdata/288872.mxy");
-    if (!c.flags.empty()) Write("ksdata/288872.mxy", c.flags);
+    std::filesystem::remove(dir_ / InstallName(frame::BookmarkFlagFile()));
+    if (!c.flags.empty()) Write(InstallName(frame::BookmarkFlagFile()), c.flags);
     FrmFengmian& home = Home();
     EXPECT_EQ(Ui(home).LblBiaoZhiWei.Caption(), c.not_reviewed);
     EXPECT_EQ(Ui(home).LblBiaoZhiYI.Caption(), c.reviewed);
@@ -48,8 +49,8 @@ TEST_F(HomeScreenTest, RecordCountersCountTheFirstFlagLine) {
 }
 
 TEST_F(HomeScreenTest, ReviewFilterButtonsToggleTheirBits) {
-  Write("ksdata/288862.mxy", {"0301"});
-  Write("ksdata/288872.mxy", {"F"});
+  Write(InstallName(frame::BookmarkListFile()), {"0301"});
+  Write(InstallName(frame::BookmarkFlagFile()), {"F"});
   FrmFengmian& home = Home();
   EXPECT_EQ(forms::PictureId(Ui(home).ClickBotn[40].Picture()), "l20090");
   Act(home).ClickBotn_Click(41);
@@ -65,7 +66,7 @@ TEST_F(HomeScreenTest, ReviewFilterButtonsToggleTheirBits) {
   EXPECT_EQ(Press(22), "");
   EXPECT_EQ(Press(23, 1), "");
   EXPECT_FALSE(Bar().Visible());
-  EXPECT_EQ(Bytes("ksdata/288862.mxy"), GbkFile({"0301"}));
+  EXPECT_EQ(Bytes(InstallName(frame::BookmarkListFile())), GbkFile({"0301"}));
 }
 
 TEST_F(HomeScreenTest, RecordPracticeBySessionKind) {
@@ -86,9 +87,9 @@ TEST_F(HomeScreenTest, RecordPracticeBySessionKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     EndBarSession();
-    Write("ksdata/288862.mxy", {"03010303"});
-    Write(c.panel_start == 22 ? "ksdata/288862.mxy" : "ksdata/288863.mxy", {"0301030203030304"});
-    Write(c.panel_start == 22 ? "ksdata/288872.mxy" : "ksdata/288873.mxy", {"TFT"});
+    Write(InstallName(frame::BookmarkListFile()), {"03010303"});
+    Write(c.panel_start == 22 ? InstallName(frame::BookmarkListFile()) : InstallName(frame::WrongListFile()), {"0301030203030304"});
+    Write(c.panel_start == 22 ? InstallName(frame::BookmarkFlagFile()) : InstallName(frame::WrongFlagFile()), {"TFT"});
     FrmFengmian& home = Home();
     for (int t : c.toggles) Act(home).ClickBotn_Click(t);
     EXPECT_EQ(Press(c.panel_start), "");
@@ -126,9 +127,9 @@ TEST_F(HomeScreenTest, RecordPracticeMessages) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     const bool bookmarks = c.button == 22;
-    Write(bookmarks ? "ksdata/288862.mxy" : "ksdata/288863.mxy", c.list);
-    std::filesystem::remove(dir_ / (bookmarks ? "ksdata/288872.mxy" : "ksdata/288873.mxy"));
-    if (!c.flags.empty()) Write(bookmarks ? "ksdata/288872.mxy" : "ksdata/288873.mxy", c.flags);
+    Write(bookmarks ? InstallName(frame::BookmarkListFile()) : InstallName(frame::WrongListFile()), c.list);
+    std::filesystem::remove(dir_ / (bookmarks ? InstallName(frame::BookmarkFlagFile()) : InstallName(frame::WrongFlagFile())));
+    if (!c.flags.empty()) Write(bookmarks ? InstallName(frame::BookmarkFlagFile()) : InstallName(frame::WrongFlagFile()), c.flags);
     FrmFengmian& home = Home();
     for (int t : c.toggles) Act(home).ClickBotn_Click(t);
     EXPECT_EQ(Press(c.button), std::string("\r\n\r\n\r\n") + c.message);
@@ -201,8 +202,8 @@ TEST_F(HomeScreenTest, ClearingKeepsCodesAndFlagsPaired) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.prompt);
     const bool bookmarks = c.button == 23;
-    const std::string list_file = bookmarks ? "ksdata/288862.mxy" : "ksdata/288863.mxy";
-    const std::string flag_file = bookmarks ? "ksdata/288872.mxy" : "ksdata/288873.mxy";
+    const std::string list_file = bookmarks ? InstallName(frame::BookmarkListFile()) : InstallName(frame::WrongListFile());
+    const std::string flag_file = bookmarks ? InstallName(frame::BookmarkFlagFile()) : InstallName(frame::WrongFlagFile());
     Write(list_file, {"0301030203030304"});
     Write(flag_file, {"TxT"});
     FrmFengmian& home = Home();

@@ -22,6 +22,7 @@
 #include "tests/frame/message_box_access.h"
 #include "tests/home/home_access.h"
 #include "tests/support/installation.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::home {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(HomeScreenTest, ChoosingAUnitShowsItsProgress) {
 
 TEST_F(HomeScreenTest, AUnitWithoutQuestionsKeepsTheBarsAndReportsEachDivision) {
   // A fifth unit of no questions.
-  Write("data/288891.mxy", {"0105", "0202020500"});
+  Write(InstallName(frame::BankLayoutFile()), {"0105", "0202020500"});
   std::vector<std::string> reports;
   platform::SetFailureReporter([&](std::string_view tag, long number, std::string_view description) {
     reports.push_back(std::string(tag) + " " + std::to_string(number) + " " + std::string(description));
@@ -156,7 +157,7 @@ TEST_F(HomeScreenTest, StartingOpensTheSessionOfTheFilter) {
 }
 
 TEST_F(HomeScreenTest, NoQuestionUnderTheFilterRefusesTheStart) {
-  Write("ksdata/288893.mxy", {"TT", "FF", "TF", "TTTTT"});
+  Write(InstallName(frame::UnitProgressFile()), {"TT", "FF", "TF", "TTTTT"});
   FrmFengmian& home = Home();
   Act(home).ClickBotn_Click(53);
   Act(home).ClickBotn_Click(39);
@@ -165,28 +166,28 @@ TEST_F(HomeScreenTest, NoQuestionUnderTheFilterRefusesTheStart) {
 }
 
 TEST_F(HomeScreenTest, AssembledFilesCopyTheQuestionsByteForByte) {
-  Write("data/288820.mxy", {StepLine({{8, "9999"}, {12, "u0"}})});
-  Write("data/288870.mxy", {"000101甲"});
+  Write(InstallName(frame::SlotStepFile(20)), {StepLine({{8, "9999"}, {12, "u0"}})});
+  Write(InstallName(frame::SlotIndexFile(20)), {"000101甲"});
   // Question 9 of unit 3 is beyond its last line: its last question is taken.
   desktop::AssembleSessionFiles("030503020001" "0309", 19);
   EXPECT_EQ(desktop::plan().questionCount(), 4);
   EXPECT_EQ(desktop::plan().question(3).code, 1);
-  EXPECT_EQ(Bytes("data/288869.mxy"), GbkFile({"030502第五题", "030202第二题|两行", "000101甲", "030502第五题"}));
+  EXPECT_EQ(Bytes(InstallName(frame::SlotIndexFile(19))), GbkFile({"030502第五题", "030202第二题|两行", "000101甲", "030502第五题"}));
   const std::string q5 = StepLine({{8, "0001"}, {12, "q5"}}) + "\r\n" + StepLine({{8, "9999"}, {12, "q5"}}) + "\r\n";
   const std::string q2 = StepLine({{8, "0001"}, {12, "q2"}}) + "\r\n" + StepLine({{8, "9999"}, {12, "q2"}}) + "\r\n";
-  EXPECT_EQ(Bytes("data/288819.mxy"), q5 + q2 + StepLine({{8, "9999"}, {12, "u0"}}) + "\r\n" + q5);
+  EXPECT_EQ(Bytes(InstallName(frame::SlotStepFile(19))), q5 + q2 + StepLine({{8, "9999"}, {12, "u0"}}) + "\r\n" + q5);
 }
 
 TEST_F(HomeScreenTest, AnEmptyListGivesEmptyFilesAndAMissingUnitIsLeftOut) {
   desktop::AssembleSessionFiles("", 19);
   EXPECT_EQ(desktop::plan().questionCount(), 0);
-  EXPECT_EQ(Bytes("data/288819.mxy"), "");
-  EXPECT_EQ(Bytes("data/288869.mxy"), "");
+  EXPECT_EQ(Bytes(InstallName(frame::SlotStepFile(19))), "");
+  EXPECT_EQ(Bytes(InstallName(frame::SlotIndexFile(19))), "");
   desktop::AssembleSessionFiles("07010301", 19);
-  EXPECT_EQ(Bytes("data/288869.mxy"), GbkFile({"030101第一题"}));
+  EXPECT_EQ(Bytes(InstallName(frame::SlotIndexFile(19))), GbkFile({"030101第一题"}));
   // Question 00 of a unit is its first question.
   desktop::AssembleSessionFiles("0300", 19);
-  EXPECT_EQ(Bytes("data/288869.mxy"), GbkFile({"030101第一题"}));
+  EXPECT_EQ(Bytes(InstallName(frame::SlotIndexFile(19))), GbkFile({"030101第一题"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "desktop/session_plan.h"
 #include "desktop/session_plan_writer.h"
 #include "tests/desktop/desktop_fixture.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::home {
 namespace {
@@ -21,11 +22,11 @@ class UnitPracticeTest : public DesktopTest {
  protected:
   UnitPracticeTest() {
     // One paper, three units of 3, 2 and 50 questions.
-    Write("data/288891.mxy", {"0103", "030250"});
-    Write("ksdata/288893.mxy", {"TFT", "FFFTTT"});
+    Write(InstallName(frame::BankLayoutFile()), {"0103", "030250"});
+    Write(InstallName(frame::UnitProgressFile()), {"TFT", "FFFTTT"});
     // Unit 1's own files: questions of 2 and 1 records.
-    Write("data/288821.mxy", {StepLine({{8, "0001"}, {12, "100001"}}), StepLine({{8, "9999"}}), StepLine({{8, "9999"}})});
-    Write("data/288871.mxy", {"010102First question", "010201Second question"});
+    Write(InstallName(frame::SlotStepFile(21)), {StepLine({{8, "0001"}, {12, "100001"}}), StepLine({{8, "9999"}}), StepLine({{8, "9999"}})});
+    Write(InstallName(frame::SlotIndexFile(21)), {"010102First question", "010201Second question"});
     Picture("100001");
   }
 };
@@ -49,13 +50,13 @@ INSTANTIATE_TEST_SUITE_P(Units, UnitProgressTest,
                                            ProgressCase{3, ""}));
 
 TEST_F(UnitPracticeTest, WithoutRecordsEveryQuestionIsNotDone) {
-  std::filesystem::remove(dir_ / "ksdata/288893.mxy");
+  std::filesystem::remove(dir_ / InstallName(frame::UnitProgressFile()));
   EXPECT_EQ(UnitProgressLine(0), "FFF");
 }
 
 TEST_F(UnitPracticeTest, StartsTheWholeUnitAndShowsItsFirstQuestion) {
-  Write("ksdata/288893.mxy", {"TFT", "TF"});
-  Write("ksdata/288862.mxy", {"01020003"});
+  Write(InstallName(frame::UnitProgressFile()), {"TFT", "TF"});
+  Write(InstallName(frame::BookmarkListFile()), {"01020003"});
   desktop::editPlan().SetKind(desktop::SessionKind::kBookmarksAll);
   desktop::editCursor().GoToQuestion(7);
   StartUnitPractice(1);
@@ -71,7 +72,7 @@ TEST_F(UnitPracticeTest, StartsTheWholeUnitAndShowsItsFirstQuestion) {
   EXPECT_EQ(desktop::plan().question(2).firstLine, 3);
   EXPECT_EQ(desktop::plan().stepFile(), frame::installation().dataPath() + "288821.mxy");
   EXPECT_EQ(desktop::plan().indexFile(), frame::installation().dataPath() + "288871.mxy");
-  EXPECT_EQ(desktop::plan().textFile(), frame::installation().dataPath() + "288890.mxy");
+  EXPECT_EQ(desktop::plan().textFile(), frame::StepTextFile());
   EXPECT_EQ(desktop::cursor().question(), 1);
   EXPECT_TRUE(Bar().Visible());
   EXPECT_TRUE(Desk().Visible());
@@ -91,7 +92,7 @@ TEST_F(UnitPracticeTest, StartsTheWholeUnitAndShowsItsFirstQuestion) {
 }
 
 TEST_F(UnitPracticeTest, WithoutItsIndexFileTheSessionStillStartsAtTheFirstLine) {
-  std::filesystem::remove(dir_ / "data/288871.mxy");
+  std::filesystem::remove(dir_ / InstallName(frame::SlotIndexFile(21)));
   desktop::editPlan().SetFirstLine(1, 9);  // what an earlier session left
   StartUnitPractice(1);
   EXPECT_EQ(desktop::plan().question(1).firstLine, 1);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/session_plan.h"
 #include "platform/strings.h"
 #include "tests/support/dump.h"
 #include "tests/support/installation.h"
@@ -120,7 +121,7 @@ std::vector<Place> Places() {
     return way;
   };
   const std::vector<std::string> report =
-      then(exam, {"wait 3000000", "key Enter", "wait 300", "@FrmEnd1.Command1", "@FrmEnd2.Command1", "wait 2000"});
+      then(exam, {"wait " + std::to_string(desktop::kExamMinutes * 60000L), "key Enter", "wait 300", "@FrmEnd1.Command1", "@FrmEnd2.Command1", "wait 2000"});
   return {
       {"HomeView", {start}, "FrmFengmian", {"FrmFengmian"}},
       {"Units", {start, "@FrmFengmian.ClickBotn(4)"}, "FrmFengmian", {"PicTOP", "PicTiKu"}},

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "desktop/session_plan.h"
 #include "platform/strings.h"
 #include "tests/support/dump.h"
 #include "tests/support/script_run.h"
@@ -88,7 +89,7 @@ class HighDpiLayout : public ::testing::TestWithParam<Dpi> {
   // Signed in, the exam's clock run out and every hand-in confirmation answered with its first
   // button, wherever the confirmation lies: the score report is up.
   std::string ScoreReport() {
-    std::string script = SignIn() + "click 329 392\nwait 2000\nwait 3000000\nkey Enter\nwait 300\n";
+    std::string script = SignIn() + "click 329 392\nwait 2000\nwait " + std::to_string(desktop::kExamMinutes * 60000L) + "\nkey Enter\nwait 300\n";
     for (int i = 0; i < 4; ++i) {
       const Screen screen = Run(script + "dump\n");
       const std::string box = screen.Shown("FrmEnd1") ? "FrmEnd1" : screen.Shown("FrmEnd2") ? "FrmEnd2" : "";

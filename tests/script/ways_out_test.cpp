@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "desktop/session_plan.h"
 #include "platform/codepage.h"
 #include "platform/strings.h"
 #include "platform/textfile.h"
 #include "tests/support/dump.h"
 #include "tests/support/script_run.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/file_names.h"
 
 #if defined(XPEXAM_SCRIPT_BIN) && defined(XPEXAM_SAMPLE_DIR)
 namespace xpexam::session {
@@ -90,7 +92,9 @@ const std::string kPapers = kHome + "click 646 360\nwait 300\n";                
 const std::string kSignIn = kPapers + "click 548 261\nwait 300\n";                 // sprint paper 1
 const std::string kExam = kSignIn + "click 329 392\nwait 2000\n";                   // signed in: question 1
 const std::string kPractice = kHome + "click 346 360\nwait 300\nclick 205 271\nwait 100\nclick 774 608\nwait 1000\n";
-const std::string kTimeOut = "wait 3000000\nkey Enter\nwait 300\n";                 // the clock runs out: OK
+// The exam's whole time, in the scripts' milliseconds.
+const long kExamMs = desktop::kExamMinutes * 60000L;
+const std::string kTimeOut = "wait " + std::to_string(kExamMs) + "\nkey Enter\nwait 300\n";  // the clock runs out: OK
 const std::string kBarHandIn = "click 615 640\nwait 300\n";
 const std::string kConfirmHandIn = "click 452 464\nwait 300\n";                     // either confirmation
 const std::string kConfirmCloseBox = "click 643 294\nwait 300\n";
@@ -103,15 +107,15 @@ void ExpectHandedIn(const SampleRun& run, const Screen& screen) {
   EXPECT_TRUE(screen.Shown("FrmChengji")) << screen.Text();
   EXPECT_FALSE(screen.Loaded("FrmTm"));
   EXPECT_FALSE(screen.Loaded("FrmMain"));
-  EXPECT_EQ(run.RecordLine("182400.mxy"), run.BankLine(3));
-  EXPECT_EQ(run.RecordLine("288863.mxy"), run.BankLine(3));
-  EXPECT_EQ(run.Record("288892.mxy").size(), 91u);
+  EXPECT_EQ(run.RecordLine(BaseName(frame::PaperWrongFile(0))), run.BankLine(3));
+  EXPECT_EQ(run.RecordLine(BaseName(frame::WrongListFile())), run.BankLine(3));
+  EXPECT_EQ(run.Record(BaseName(frame::PaperHistoryFile())).size(), 91u);
 }
 
 TEST(WaysOut, TimeOutDuringTheDemonstrationEndsItAndHandsInOnce) {
   SampleRun run;
   // The answer shown 2 s before the clock runs out: the time-out comes while it plays.
-  const std::string demo = kExam + "wait 2997900\nclick 871 640\nwait 200\nclick 587 535\nwait 100\nkey Y\nwait 600\n";
+  const std::string demo = kExam + "wait " + std::to_string(kExamMs - 2100) + "\nclick 871 640\nwait 200\nclick 587 535\nwait 100\nkey Y\nwait 600\n";
   Screen playing = run.Play(demo + "dump\n");
   ASSERT_TRUE(playing.Shown("FrmYanShi")) << playing.Text();
   ASSERT_TRUE(playing.Shown("MsgBox")) << playing.Text();
@@ -123,9 +127,11 @@ TEST(WaysOut, TimeOutDuringTheDemonstrationEndsItAndHandsInOnce) {
   ExpectHandedIn(handed_in, report);
   EXPECT_FALSE(report.Loaded("FrmYanShi"));
   // The answer was shown: the hand-in time stands in the paper's history, the best score stays.
-  const auto history = handed_in.Record("288892.mxy");
+  const auto history = handed_in.Record(BaseName(frame::PaperHistoryFile()));
   ASSERT_GE(history.size(), 2u);
-  EXPECT_EQ(platform::Left(history[0], 15), "2026-01-01 09:5");
+  // The script's clock starts at 09:00; the clock runs out the exam's minutes later.
+  const int end = 9 * 60 + desktop::kExamMinutes;
+  EXPECT_EQ(platform::Left(history[0], 16), "2026-01-01 " + platform::ZeroPad(end / 60, 2) + ":" + platform::ZeroPad(end % 60, 2));
   EXPECT_EQ(history[1], "0");
 }
 
@@ -160,7 +166,7 @@ TEST(WaysOut, LeavingTheScoreReportReturnsToThePaperList) {
     EXPECT_FALSE(home.Loaded("FrmChengji")) << home.Text();
     EXPECT_TRUE(home.Shown("FrmFengmian"));
     EXPECT_TRUE(home.Shown("FrmFengmian.PicKaCH"));
-    EXPECT_EQ(run.RecordLine("182400.mxy"), run.BankLine(3));
+    EXPECT_EQ(run.RecordLine(BaseName(frame::PaperWrongFile(0))), run.BankLine(3));
   }
 }
 
@@ -202,7 +208,7 @@ TEST(WaysOut, ClosingTheProgramsWindowTakesTheWayOutOfWhatIsOnTop) {
     for (const Expect& e : c.fields) EXPECT_EQ(screen.Field(e.name, e.key), e.value) << e.name;
     if (std::string(c.name).rfind("practice: ", 0) == 0) {
       // Saved as the end button saves: the bookmarked first question of unit 1 is listed.
-      EXPECT_EQ(run.RecordLine("288862.mxy"), "0001");
+      EXPECT_EQ(run.RecordLine(BaseName(frame::BookmarkListFile())), "0001");
     }
   }
 }
@@ -269,16 +275,16 @@ TEST(WaysOut, OnlyPapersTheBankHoldsAreShownAndStarted) {
   Screen mock = run.Play(kPapers + "click 205 272\nwait 100\nclick 548 261\nwait 300\ndump\n");
   EXPECT_FALSE(mock.Loaded("FrmLogon"));
   for (int i = 0; i <= 19; ++i) EXPECT_FALSE(mock.Shown("FrmFengmian.ImgShiJuan(" + std::to_string(i) + ")")) << i;
-  EXPECT_EQ(run.Record("182400.mxy"), std::vector<std::string>{});
-  EXPECT_EQ(run.Record("288863.mxy"), std::vector<std::string>{});
+  EXPECT_EQ(run.Record(BaseName(frame::PaperWrongFile(0))), std::vector<std::string>{});
+  EXPECT_EQ(run.Record(BaseName(frame::WrongListFile())), std::vector<std::string>{});
 }
 
 TEST(WaysOut, AShortPaperLineGivesTheListsWholeCodesOnly) {
   SampleRun run;
   run.WriteBankLayout({"0112", run.BankLine(2), "000100020"});
   run.Play(kExam + kHandInFully + "dump\n");
-  EXPECT_EQ(run.RecordLine("182400.mxy"), "00010002");
-  EXPECT_EQ(run.RecordLine("288863.mxy"), "00010002");
+  EXPECT_EQ(run.RecordLine(BaseName(frame::PaperWrongFile(0))), "00010002");
+  EXPECT_EQ(run.RecordLine(BaseName(frame::WrongListFile())), "00010002");
 }
 
 TEST(WaysOut, ABankTooSmallForARandomPaperSaysSo) {
@@ -289,7 +295,7 @@ TEST(WaysOut, ABankTooSmallForARandomPaperSaysSo) {
   EXPECT_TRUE(screen.Shown("FrmQOMSGBOX")) << screen.Text();
   EXPECT_NE(screen.Field("FrmQOMSGBOX.LblPrompt", "caption").find("40"), std::string::npos);
   EXPECT_FALSE(screen.Loaded("FrmLogon"));
-  EXPECT_EQ(run.Record("288891.mxy"), std::vector<std::string>{});
+  EXPECT_EQ(run.Record(BaseName(frame::RandomPaperListFile())), std::vector<std::string>{});
 }
 
 TEST(WaysOut, TheKeyThatAnswersTheSignInsQuestionTypesNothing) {

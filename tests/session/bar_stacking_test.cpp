@@ -11,6 +11,7 @@
 #include "forms/app.h"
 #include "session/picture_window.h"
 #include "tests/desktop/desktop_fixture.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::session {
 namespace {
@@ -47,7 +48,7 @@ forms::Point CentreOf(const forms::Rect& r) { return {r.x + r.w / 2, r.y + r.h /
 class BarStackingTest : public DesktopTest {
  protected:
   BarStackingTest() {
-    Write("data/288870.mxy", {"010103Open the folder", "010202picture300001See the picture|here", "010301Last"});
+    Write(InstallName(frame::SlotIndexFile(20)), {"010103Open the folder", "010202picture300001See the picture|here", "010301Last"});
     dir_.Write("data/300001.mxy", xpexam::testing::SolidBmp(100, 60, 0xFF));
     for (const char* face : {"l01030", "l01031", "l01032"}) Picture(face);
     const std::string click = StepLine({{8, "0001"}, {66, "03000030000060000300"}});

@@ -197,7 +197,7 @@ class ClockTest : public ExamTest {
   ClockTest() {
     Desk().Show();
     Bar().Show();
-    for (long i = 1; i <= 40; ++i) desktop::editPlan().SetStatus(i, 5);
+    for (long i = 1; i <= desktop::kPaperQuestions; ++i) desktop::editPlan().SetStatus(i, 5);
   }
   void Minutes(int n) {
     in_.Wait(60000LL * n);
@@ -211,15 +211,15 @@ TEST_F(ClockTest, ThePracticeClockStopsAtItsFirstTick) {
   Minutes(1);
   EXPECT_FALSE(Ui(Bar()).TimeKS.Enabled());
   EXPECT_EQ(Ui(Bar()).LblTime.Caption(), "");
-  EXPECT_EQ(desktop::plan().minutesLeft(), 50);
+  EXPECT_EQ(desktop::plan().minutesLeft(), desktop::kExamMinutes);
 }
 
 TEST_F(ClockTest, TheStripShowsTheCountBeforeTheTick) {
   desktop::editPlan().SetKind(desktop::SessionKind::kRandomPaper);
   Minutes(3);
-  EXPECT_EQ(Ui(Bar()).LblTime.Caption(), "剩余48分钟");
-  EXPECT_DOUBLE_EQ(Ui(Bar()).LblTimeJD.Width(), 2 * Ui(Bar()).PTime.Width() / 50);
-  EXPECT_EQ(desktop::plan().minutesLeft(), 47);
+  EXPECT_EQ(Ui(Bar()).LblTime.Caption(), "剩余" + std::to_string(desktop::kExamMinutes - 2) + "分钟");
+  EXPECT_DOUBLE_EQ(Ui(Bar()).LblTimeJD.Width(), 2 * Ui(Bar()).PTime.Width() / desktop::kExamMinutes);
+  EXPECT_EQ(desktop::plan().minutesLeft(), desktop::kExamMinutes - 3);
 }
 
 TEST_F(ClockTest, TimeOutAsksForTheHandInAndBackRunsOnWithoutTheClock) {
@@ -238,7 +238,7 @@ TEST_F(ClockTest, TimeOutAsksForTheHandInAndBackRunsOnWithoutTheClock) {
   EXPECT_FALSE(FrmEnd1::IsLoaded());
   EXPECT_FALSE(Ui(Bar()).TimeKS.Enabled());
   EXPECT_EQ(Ui(Bar()).LblTime.Caption(), "剩余1分钟");
-  EXPECT_DOUBLE_EQ(Ui(Bar()).LblTimeJD.Width(), 49 * Ui(Bar()).PTime.Width() / 50);
+  EXPECT_DOUBLE_EQ(Ui(Bar()).LblTimeJD.Width(), (desktop::kExamMinutes - 1) * Ui(Bar()).PTime.Width() / desktop::kExamMinutes);
   Minutes(5);
   EXPECT_EQ(desktop::plan().minutesLeft(), 0);
   EXPECT_TRUE(Bar().Visible());
@@ -274,8 +274,8 @@ TEST_F(ClockTest, TheFirstConfirmationWarnsOfOpenOrBookmarkedQuestions) {
     bool warns;
   } cases[] = {{1, false}, {5, false}, {0, true}, {2, true}, {3, true}, {7, true}, {4, true}, {6, true}};
   for (const Case& c : cases) {
-    for (long i = 1; i <= 40; ++i) desktop::editPlan().SetStatus(i, 1);
-    desktop::editPlan().SetStatus(40, c.status);
+    for (long i = 1; i <= desktop::kPaperQuestions; ++i) desktop::editPlan().SetStatus(i, 1);
+    desktop::editPlan().SetStatus(desktop::kPaperQuestions, c.status);
     auto& end1 = FrmEnd1::Get();
     EXPECT_EQ(Ui(end1).Label1.Caption(), c.warns ? "您还有题目未做或仍处于标识状态！\r\n\r\n您是否确定交卷?" : "\r\n您是否确定交卷?")
         << c.status;
@@ -308,7 +308,7 @@ TEST_F(ClockTest, TheFinalHandInClosesTheExamAndOpensTheReport) {
   });
   Ui(Bar()).CmdGN[bar_button::kHandIn].Click();
   forms::Pump();
-  EXPECT_EQ(desktop::plan().minutesLeft(), 50);
+  EXPECT_EQ(desktop::plan().minutesLeft(), desktop::kExamMinutes);
   EXPECT_TRUE(session::sessionExit().barMayClose());
   EXPECT_FALSE(FrmTm::IsLoaded());
   EXPECT_FALSE(desktop::FrmMain::IsLoaded());

@@ -13,6 +13,7 @@
 #include "session/question_bar.h"
 #include "tests/frame/common_windows_fixture.h"
 #include "tests/session/ime_window_access.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::session {
 namespace {
@@ -22,7 +23,7 @@ using namespace frame;
 class ImeWindow : public frame::testing::CommonWindowsTest {
  protected:
 
-  std::optional<std::string> SwitchFile() { return platform::ReadFileBytes(dir_ / "ksdata/288890.mxy"); }
+  std::optional<std::string> SwitchFile() { return platform::ReadFileBytes(dir_ / InstallName(frame::ImeSwitchFile())); }
   // Shows the window modally; the learner's gestures come once it is on the screen.
   void Open(const std::function<void(FrmIME&)>& learner) {
     in_.Call([&] { learner(FrmIME::Get()); });
@@ -43,18 +44,19 @@ TEST_F(ImeWindow, TheSwitchFileOpensTheBox) {
   };
   const Case cases[] = {
       {std::nullopt, false, 0, false}, {"1\r\n", false, 1, true},  {"1", false, 1, true},
-      {" 1\r\n", false, 0, false},     {"1 \r\n", false, 0, false}, {"0\r\n", true, 0, true},
-      {"", false, 0, false},           {"2\r\n", false, 0, false},
+      {" 1\r\n", false, 1, true},      {"1 \r\n", false, 1, true},  {"0\r\n", true, 0, true},
+      {"", false, 0, false},           {"2\r\n", false, 1, true},   {"on\r\n", true, 0, true},
   };
   for (const Case& c : cases) {
-    std::filesystem::remove(dir_ / "ksdata/288890.mxy");
-    if (c.file) dir_.Write("ksdata/288890.mxy", *c.file);
+    std::filesystem::remove(dir_ / InstallName(frame::ImeSwitchFile()));
+    if (c.file) dir_.Write(InstallName(frame::ImeSwitchFile()), *c.file);
     desktop::editAnswerInputMethod().SetSwitching(c.ime_before);
     FrmIME& w = FrmIME::Get();
     const std::string label = c.file.value_or("<missing>");
     EXPECT_EQ(static_cast<int>(Ui(w).Check1.Value()), c.value) << label;
     EXPECT_EQ(desktop::answerInputMethod().switches(), c.ime_after) << label;
-    // Opening with "1" stores "1" again; anything else leaves the file alone.
+    // The box reads the switch as the home screen does (any number but 0 is on); opening it on
+    // stores "1" again, and off leaves the file alone.
     EXPECT_EQ(SwitchFile(), c.value == 1 ? std::optional<std::string>("1\r\n") : c.file) << label;
     w.Unload();
   }

@@ -12,6 +12,7 @@
 #include "session/hooks.h"
 #include "session/session_exit.h"
 #include "tests/desktop/desktop_fixture.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::session {
 namespace {
@@ -21,7 +22,7 @@ using desktop::testing::DesktopTest;
 class BarButtons : public DesktopTest {
  protected:
   BarButtons() {
-    Write("data/288870.mxy", {"010103Open the folder|then rename it", "010202picture300001See the picture|here",
+    Write(InstallName(frame::SlotIndexFile(20)), {"010103Open the folder|then rename it", "010202picture300001See the picture|here",
                               "010301Last"});
     dir_.Write("data/300001.mxy", xpexam::testing::SolidBmp(8, 8, 0xFF));
     for (const char* face : {"l01030", "l01031", "l01032"}) Picture(face);
@@ -267,8 +268,8 @@ TEST_F(BarSetUp, LaysOutTheNumberPageForTheSessionAndResetsTheClockStrip) {
     EXPECT_EQ(Ui(bar).CmdSelNext.Visible(), c.paging);
     EXPECT_FALSE(Ui(bar).FrmSelect.Visible());
     EXPECT_FALSE(Ui(bar).FrmKSXX.Visible());
-    EXPECT_EQ(desktop::plan().minutesLeft(), 50);
-    EXPECT_EQ(Ui(bar).LblTime.Caption(), "剩余50分钟");
+    EXPECT_EQ(desktop::plan().minutesLeft(), desktop::kExamMinutes);
+    EXPECT_EQ(Ui(bar).LblTime.Caption(), "剩余" + std::to_string(desktop::kExamMinutes) + "分钟");
     EXPECT_EQ(Ui(bar).LblTimeJD.Width(), 0);
     EXPECT_EQ(Ui(bar).KsName1.Caption(), "张三");
     session::editSessionExit().AllowBarClose();

@@ -18,6 +18,7 @@
 #include "session/session_exit.h"
 #include "tests/desktop/desktop_fixture.h"
 #include "tests/session/ime_window_access.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::session {
 namespace {
@@ -27,7 +28,7 @@ using desktop::testing::DesktopTest;
 class FrmTmTest : public DesktopTest {
  protected:
   FrmTmTest() {
-    Write("data/288870.mxy", {"010103Open the folder|then rename it", "010202picture300001See the picture|here", "010301Last"});
+    Write(InstallName(frame::SlotIndexFile(20)), {"010103Open the folder|then rename it", "010202picture300001See the picture|here", "010301Last"});
     dir_.Write("data/300001.mxy", xpexam::testing::SolidBmp(8, 8, 0xFF));
     desktop::editPlan().SetQuestionCount(3);
   }
@@ -79,11 +80,11 @@ TEST_F(FrmTmTest, AnIndexWithoutTheQuestionsLineShowsTheLineReadLast) {
   Act(Bar()).LoadQuestion();
   ASSERT_EQ(Ui(Bar()).RtbTM.Text(), "Last");
   // A shorter index gives its last line.
-  Write("data/288870.mxy", {"010103Open the folder|then rename it", "010202Second"});
+  Write(InstallName(frame::SlotIndexFile(20)), {"010103Open the folder|then rename it", "010202Second"});
   Act(Bar()).LoadQuestion();
   EXPECT_EQ(Ui(Bar()).RtbTM.Text(), "Second");
   // A missing index keeps that line, in the next session's bar as well.
-  std::filesystem::remove(dir_ / "data/288870.mxy");
+  std::filesystem::remove(dir_ / InstallName(frame::SlotIndexFile(20)));
   session::editSessionExit().AllowBarClose();
   ASSERT_TRUE(Bar().Unload());
   desktop::editCursor().GoToQuestion(1);
@@ -262,7 +263,7 @@ TEST_F(BarOnScreen, ThePictureButtonShowsAndHidesTheQuestionPicture) {
   EXPECT_FALSE(Ui(bar).Image2.Visible());
 
   // A picture question whose picture is missing keeps the picture before it, and the button.
-  Write("data/288870.mxy", {"010103Open", "010202picture300001See", "010301picture399999Missing"});
+  Write(InstallName(frame::SlotIndexFile(20)), {"010103Open", "010202picture300001See", "010301picture399999Missing"});
   desktop::editCursor().GoToQuestion(3);
   Act(bar).LoadQuestion();
   EXPECT_EQ(forms::PictureId(picture.Picture()), "300001");

@@ -1,5 +1,6 @@
 // The learner's record files: code lists and their keyed search, flag lines, and the bytes
 // the writers leave in ksdata.
+#include "session/paper_records.h"
 #include "session/record_files.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "platform/strings.h"
 #include "platform/textfile.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::session {
 namespace {
@@ -116,33 +118,33 @@ TEST_F(RecordFilesTest, MissingFilesReadAsEmptyAndTheFirstWriteCreatesThem) {
 
   std::filesystem::create_directories(dir_ / "ksdata");
   AppendToList(BookmarkListFile(), BookmarkFlagFile(), {"0102", "1507"});
-  EXPECT_EQ(Bytes("288862.mxy"), "01021507\r\n");
-  EXPECT_EQ(Bytes("288872.mxy"), "FF\r\n");
+  EXPECT_EQ(Bytes(BaseName(frame::BookmarkListFile())), "01021507\r\n");
+  EXPECT_EQ(Bytes(BaseName(frame::BookmarkFlagFile())), "FF\r\n");
   RemoveFromList(BookmarkListFile(), BookmarkFlagFile(), {"0102"});
-  EXPECT_EQ(Bytes("288862.mxy"), "1507\r\n");
-  EXPECT_EQ(Bytes("288872.mxy"), "F\r\n");
+  EXPECT_EQ(Bytes(BaseName(frame::BookmarkListFile())), "1507\r\n");
+  EXPECT_EQ(Bytes(BaseName(frame::BookmarkFlagFile())), "F\r\n");
 }
 
 TEST_F(RecordFilesTest, FilesAreGbkCrlfAndMultiLineFilesEndWithAnEmptyLine) {
-  dir_.Write("ksdata/288892.mxy", "2015-03-04 05:06:07\r\n97.5\r\nE\r\n");
+  dir_.Write(InstallName(frame::PaperHistoryFile()), "2015-03-04 05:06:07\r\n97.5\r\nE\r\n");
   const PaperHistory history = PaperHistory::Read();
   ASSERT_EQ(history.Lines().size(), 100u);
   EXPECT_EQ(history.Time(0), "2015-03-04 05:06:07");
   EXPECT_EQ(history.Best(0), "97.5");
   EXPECT_EQ(history.Time(1), "您还未考试！");
   ASSERT_TRUE(history.Write());
-  const std::string bytes = Bytes("288892.mxy");
+  const std::string bytes = Bytes(BaseName(frame::PaperHistoryFile()));
   const std::string never = platform::Utf8ToGbk("您还未考试！");
   std::string expected = "2015-03-04 05:06:07\r\n97.5\r\nE\r\n";
   for (int p = 1; p < 30; ++p) expected += never + "\r\n0\r\nE\r\n";
   EXPECT_EQ(bytes, expected + "\r\n");  // 90 lines and one empty line
 
   ASSERT_TRUE(WriteRecordLines(UnitProgressFile(), {"TF", "", "F"}));
-  EXPECT_EQ(Bytes("288893.mxy"), "TF\r\n\r\nF\r\n\r\n");
+  EXPECT_EQ(Bytes(BaseName(frame::UnitProgressFile())), "TF\r\n\r\nF\r\n\r\n");
   EXPECT_EQ(ReadRecordLines(UnitProgressFile(), 2), (std::vector<std::string>{"TF", ""}));
   // A one-line file is read trimmed.
-  dir_.Write("ksdata/182403.mxy", "  01020304  \r\n");
-  EXPECT_EQ(ReadRecordLine(PaperWrongFile(3)), "01020304");
+  dir_.Write(InstallName(frame::PaperWrongFile(3)), "  01020304  \r\n");
+  EXPECT_EQ(ReadPaperWrong(3), "01020304");
 }
 
 
@@ -185,9 +187,9 @@ TEST(PaperHistoryTest, RandomPapersRecordsMoveWithTheirPapers) {
 // A paper's codes: its line of the bank layout or of the random paper list, the last line of a
 // shorter file.
 TEST_F(RecordFilesTest, APapersCodesComeFromItsLine) {
-  dir_.Write("data/288891.mxy", "0203\r\n0102\r\nP0\r\nP1\r\n");
-  dir_.Write("ksdata/288891.mxy", "R1\r\nR2\r\n");
   frame::editInstallation().SetDataPath(dir_.path() + "\\data\\");
+  dir_.Write(InstallName(frame::BankLayoutFile()), "0203\r\n0102\r\nP0\r\nP1\r\n");
+  dir_.Write(InstallName(frame::RandomPaperListFile()), "R1\r\nR2\r\n");
   struct Case { int paper; const char* codes; };
   const Case cases[] = {{0, "P0"}, {1, "P1"}, {5, "P1"}, {20, "R1"}, {21, "R2"}, {29, "R2"}};
   for (const Case& c : cases) EXPECT_EQ(ReadPaperCodes(c.paper), c.codes) << "paper " << c.paper;

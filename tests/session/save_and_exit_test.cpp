@@ -19,6 +19,7 @@
 #include "session/session_exit.h"
 #include "tests/desktop/desktop_fixture.h"
 #include "tests/home/home_access.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::session {
 namespace {
@@ -62,40 +63,40 @@ TEST_P(SaveRecords, WritesTheRecordFilesOfItsKind) {
   for (const auto& [name, bytes] : c.after) EXPECT_EQ(Bytes(name), bytes) << name;
 }
 
-const Files kNoBookmarks = {{"288862.mxy", "\r\n"}, {"288872.mxy", "\r\n"}};
+const Files kNoBookmarks = {{BaseName(frame::BookmarkListFile()), "\r\n"}, {BaseName(frame::BookmarkFlagFile()), "\r\n"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SaveRecords,
     ::testing::Values(
         SaveCase{"WholeUnitRebuildsItsLineAndAppendsANewBookmark", 20, 1, 1, 3, {101, 102, 103}, {4, 1, 6},
-                 {{"288893.mxy", "FF\r\nTFFFF\r\nF\r\nFFF\r\n"}, {"288862.mxy", "0501\r\n"}, {"288872.mxy", "T\r\n"}},
-                 {{"288893.mxy", "FF\r\nTFT\r\nF\r\n\r\n"}, {"288862.mxy", "05010103\r\n"}, {"288872.mxy", "TF\r\n"}}},
+                 {{BaseName(frame::UnitProgressFile()), "FF\r\nTFFFF\r\nF\r\nFFF\r\n"}, {BaseName(frame::BookmarkListFile()), "0501\r\n"}, {BaseName(frame::BookmarkFlagFile()), "T\r\n"}},
+                 {{BaseName(frame::UnitProgressFile()), "FF\r\nTFT\r\nF\r\n\r\n"}, {BaseName(frame::BookmarkListFile()), "05010103\r\n"}, {BaseName(frame::BookmarkFlagFile()), "TF\r\n"}}},
         SaveCase{"WholeUnitWithoutAFileWritesEveryUnitLine", 20, 0, 0, 2, {1, 2}, {5, 0}, {},
-                 {{"288893.mxy", "TF\r\n\r\n\r\n"}}},
+                 {{BaseName(frame::UnitProgressFile()), "TF\r\n\r\n\r\n"}}},
         SaveCase{"NothingCompletedWritesOnlyTheBookmarks", 20, 0, 0, 2, {1, 2}, {3, 1},
-                 {{"288893.mxy", "FF\r\n"}},
-                 {{"288893.mxy", "FF\r\n"}, {"288862.mxy", "0001\r\n"}, {"288872.mxy", "F\r\n"}}},
+                 {{BaseName(frame::UnitProgressFile()), "FF\r\n"}},
+                 {{BaseName(frame::UnitProgressFile()), "FF\r\n"}, {BaseName(frame::BookmarkListFile()), "0001\r\n"}, {BaseName(frame::BookmarkFlagFile()), "F\r\n"}}},
         SaveCase{"NotDoneQuestionsSetTheirCharacters", 6, 13, 1, 2, {102, 105}, {4, 1},
-                 {{"288893.mxy", "TT\r\nFFFFF\r\n"}},
-                 {{"288893.mxy", "TT\r\nFTFFF\r\n\r\n"}, {"288862.mxy", "\r\n"}, {"288872.mxy", "\r\n"}}},
+                 {{BaseName(frame::UnitProgressFile()), "TT\r\nFFFFF\r\n"}},
+                 {{BaseName(frame::UnitProgressFile()), "TT\r\nFTFFF\r\n\r\n"}, {BaseName(frame::BookmarkListFile()), "\r\n"}, {BaseName(frame::BookmarkFlagFile()), "\r\n"}}},
         // The line's last character is set; a question past the line's end has none to set.
         SaveCase{"TheLinesLastQuestionIsSetAndOnePastItIsNot", 6, 13, 1, 2, {105, 106}, {4, 4},
-                 {{"288893.mxy", "TT\r\nFFFFF\r\n"}},
-                 {{"288893.mxy", "TT\r\nFFFFT\r\n\r\n"}}},
+                 {{BaseName(frame::UnitProgressFile()), "TT\r\nFFFFF\r\n"}},
+                 {{BaseName(frame::UnitProgressFile()), "TT\r\nFFFFT\r\n\r\n"}}},
         SaveCase{"UnreviewedBookmarksTurnTheirOwnFlags", 10, 9, 0, 0, {202, 404}, {3, 6},
-                 {{"288862.mxy", "0101020203030404\r\n"}, {"288872.mxy", "TFTF\r\n"}},
-                 {{"288862.mxy", "0101020203030404\r\n"}, {"288872.mxy", "TFTT\r\n"}}},
+                 {{BaseName(frame::BookmarkListFile()), "0101020203030404\r\n"}, {BaseName(frame::BookmarkFlagFile()), "TFTF\r\n"}},
+                 {{BaseName(frame::BookmarkListFile()), "0101020203030404\r\n"}, {BaseName(frame::BookmarkFlagFile()), "TFTT\r\n"}}},
         SaveCase{"AnUnbookmarkedQuestionLeavesTheListWithItsFlag", 10, 9, 0, 0, {202, 404}, {1, 6},
-                 {{"288862.mxy", "0101020203030404\r\n"}, {"288872.mxy", "TFTF\r\n"}},
-                 {{"288862.mxy", "010103030404\r\n"}, {"288872.mxy", "TTT\r\n"}}},
+                 {{BaseName(frame::BookmarkListFile()), "0101020203030404\r\n"}, {BaseName(frame::BookmarkFlagFile()), "TFTF\r\n"}},
+                 {{BaseName(frame::BookmarkListFile()), "010103030404\r\n"}, {BaseName(frame::BookmarkFlagFile()), "TTT\r\n"}}},
         SaveCase{"ABookmarkSessionNeverAddsCodes", 9, 10, 0, 0, {101, 909}, {6, 7},
-                 {{"288862.mxy", "0101\r\n"}, {"288872.mxy", "F\r\n"}},
-                 {{"288862.mxy", "0101\r\n"}, {"288872.mxy", "T\r\n"}}},
+                 {{BaseName(frame::BookmarkListFile()), "0101\r\n"}, {BaseName(frame::BookmarkFlagFile()), "F\r\n"}},
+                 {{BaseName(frame::BookmarkListFile()), "0101\r\n"}, {BaseName(frame::BookmarkFlagFile()), "T\r\n"}}},
         SaveCase{"AllWrongAnswersMarkTheWholeList", 12, 7, 0, 0, {101, 202, 303}, {4, 0, 5},
-                 {{"288863.mxy", "010102020303\r\n"}, {"288873.mxy", "FFF\r\n"}},
-                 {{"288863.mxy", "010102020303\r\n"}, {"288873.mxy", "TFT\r\n"}, {"288862.mxy", "\r\n"}}},
+                 {{BaseName(frame::WrongListFile()), "010102020303\r\n"}, {BaseName(frame::WrongFlagFile()), "FFF\r\n"}},
+                 {{BaseName(frame::WrongListFile()), "010102020303\r\n"}, {BaseName(frame::WrongFlagFile()), "TFT\r\n"}, {BaseName(frame::BookmarkListFile()), "\r\n"}}},
         SaveCase{"UnreviewedWrongAnswersIgnoreFlagsPastTheSession", 13, 6, 0, 0, {202}, {4},
-                 {{"288873.mxy", "TFF\r\n"}}, {{"288873.mxy", "TTF\r\n"}}}),
+                 {{BaseName(frame::WrongFlagFile()), "TFF\r\n"}}, {{BaseName(frame::WrongFlagFile()), "TTF\r\n"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The review of one paper's wrong answers asks before it shortens the paper's file.
@@ -112,14 +113,14 @@ class PaperReview : public SaveRecords {
             }
     });
   }
-  const SaveCase review_{"", 2, 17, 3, 0, {101, 202, 303}, {4, 1, 4}, {{"182403.mxy", "010102020303\r\n"}}, {}};
+  const SaveCase review_{"", 2, 17, 3, 0, {101, 202, 303}, {4, 1, 4}, {{BaseName(frame::PaperWrongFile(3)), "010102020303\r\n"}}, {}};
 };
 
 TEST_F(PaperReview, YesKeepsOnlyTheQuestionsNotCompleted) {
   Session(review_);
   Answer("Button1");
   SaveSessionRecords();
-  EXPECT_EQ(Bytes("182403.mxy"), "0202\r\n");
+  EXPECT_EQ(Bytes(BaseName(frame::PaperWrongFile(3))), "0202\r\n");
 }
 
 // The question's default button is No: Enter (the keypad's is the same key) and Space answer
@@ -144,14 +145,14 @@ TEST_F(PaperReview, NoLeavesTheFileAndNothingCompletedAsksNothing) {
   Session(review_);
   Answer("Button2");
   SaveSessionRecords();
-  EXPECT_EQ(Bytes("182403.mxy"), "010102020303\r\n");
+  EXPECT_EQ(Bytes(BaseName(frame::PaperWrongFile(3))), "010102020303\r\n");
 
   desktop::editPlan().SetStatus(1, 1);
   desktop::editPlan().SetStatus(3, 1);
   Answer("Button1");  // would say Yes if a box came up
   SaveSessionRecords();
   forms::Pump();
-  EXPECT_EQ(Bytes("182403.mxy"), "010102020303\r\n");
+  EXPECT_EQ(Bytes(BaseName(frame::PaperWrongFile(3))), "010102020303\r\n");
 }
 
 // The question is the system's Yes/No box with No as its default: it comes up with No

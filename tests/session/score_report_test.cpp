@@ -17,6 +17,7 @@
 #include "tests/session/exam_fixture.h"
 #include "tests/session/hand_in_access.h"
 #include "tests/session/score_report_access.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::session {
 namespace {
@@ -33,7 +34,7 @@ TEST(ScoreText, ShortestDecimalForm) {
 // The codes of a paper: 01NN for question NN.
 std::string PaperLine() {
   std::string line;
-  for (int i = 1; i <= 40; ++i) line += "01" + platform::ZeroPad(i, 2);
+  for (int i = 1; i <= desktop::kPaperQuestions; ++i) line += "01" + platform::ZeroPad(i, 2);
   return line;
 }
 
@@ -42,24 +43,24 @@ class ScoreReportTest : public ExamTest {
   explicit ScoreReportTest(int width = 1024, int height = 768) : ExamTest(width, height) {
     desktop::editPlan().SetSlotOffset(2);
     desktop::editPlan().SetListIndex(2);
-    Write("data/288891.mxy", {"layout", "1", "2", "3", PaperLine(), "6"});
+    Write(InstallName(frame::BankLayoutFile()), {"layout", "1", "2", "3", PaperLine(), "6"});
     std::vector<std::string> index;
-    for (int i = 1; i <= 40; ++i) index.push_back("010101Text " + std::to_string(i));
+    for (int i = 1; i <= desktop::kPaperQuestions; ++i) index.push_back("010101Text " + std::to_string(i));
     index[6] = "010101picture300001Picture text";
-    Write("data/288850.mxy", index);
+    Write(InstallName(frame::SlotIndexFile(0)), index);
     desktop::editPlan().SetIndexFile(frame::installation().dataPath() + "288850.mxy");
-    for (long i = 1; i <= 40; ++i) {
+    for (long i = 1; i <= desktop::kPaperQuestions; ++i) {
       desktop::editPlan().SetCode(i, static_cast<int16_t>(100 + i));
       desktop::editPlan().SetStatus(i, 5);
     }
-    Write("ksdata/288863.mxy", {"0107"});
-    Write("ksdata/288873.mxy", {"T"});
+    Write(InstallName(frame::WrongListFile()), {"0107"});
+    Write(InstallName(frame::WrongFlagFile()), {"T"});
     History("2025-12-01 10:00:00", "90");
   }
   // Record 2 of the paper history.
   void History(const std::string& time, const std::string& best) {
     std::vector<std::string> lines{"a", "0", "E", "b", "0", "E", time, best, "E"};
-    Write("ksdata/288892.mxy", lines);
+    Write(InstallName(frame::PaperHistoryFile()), lines);
   }
   std::string File(const std::string& name) { return platform::ReadFileBytes(dir_ / name).value_or("<missing>"); }
   std::vector<std::string> Lines(const std::string& name) {
@@ -73,12 +74,12 @@ TEST_F(ScoreReportTest, WrongQuestionsGoToThePaperAndTheWrongAnswerList) {
   desktop::editPlan().SetExamStartTime("2026-01-01 08:00:00");
   auto& report = FrmChengji::Get();
   EXPECT_EQ(Ui(report).Label1.Caption(), "第3套得分：95分");
-  EXPECT_EQ(File("ksdata/182402.mxy"), "01030107\r\n");
-  EXPECT_EQ(File("ksdata/288863.mxy"), "01070103\r\n");
-  EXPECT_EQ(File("ksdata/288873.mxy"), "TF\r\n");
-  EXPECT_EQ(File("ksdata/288862.mxy"), "0107\r\n");
-  EXPECT_EQ(File("ksdata/288872.mxy"), "F\r\n");
-  const auto history = Lines("ksdata/288892.mxy");
+  EXPECT_EQ(File(InstallName(frame::PaperWrongFile(2))), "01030107\r\n");
+  EXPECT_EQ(File(InstallName(frame::WrongListFile())), "01070103\r\n");
+  EXPECT_EQ(File(InstallName(frame::WrongFlagFile())), "TF\r\n");
+  EXPECT_EQ(File(InstallName(frame::BookmarkListFile())), "0107\r\n");
+  EXPECT_EQ(File(InstallName(frame::BookmarkFlagFile())), "F\r\n");
+  const auto history = Lines(InstallName(frame::PaperHistoryFile()));
   ASSERT_EQ(history.size(), 91u);
   EXPECT_EQ(history[6], "2026-01-01 08:00:00");
   EXPECT_EQ(history[7], "95");
@@ -86,7 +87,7 @@ TEST_F(ScoreReportTest, WrongQuestionsGoToThePaperAndTheWrongAnswerList) {
   EXPECT_EQ(history[90], "");
   EXPECT_EQ(desktop::plan().examStartTime(), "-1");
   EXPECT_TRUE(Ui(report).Frame1.Visible());
-  EXPECT_EQ(Ui(report).CmTNO[40].Caption(), "40");
+  EXPECT_EQ(Ui(report).CmTNO[desktop::kPaperQuestions].Caption(), std::to_string(desktop::kPaperQuestions));
 
   Ui(report).CmTNO[3].Click();
   EXPECT_EQ(Ui(report).LblTiMuYQ.Caption(), "第3题： Text 3");
@@ -105,12 +106,12 @@ class ExamBookmarksTest : public ScoreReportTest {
     DockBar();
     // The paper's own step file, which the desktop reopens at every step.
     std::vector<std::string> steps;
-    for (int i = 1; i <= 40; ++i) {
+    for (int i = 1; i <= desktop::kPaperQuestions; ++i) {
       steps.push_back(desktop::testing::StepLine({{8, "0001"}, {66, "01500015000120000600"}}));
       steps.push_back(desktop::testing::StepLine({{8, "9999"}}));
     }
     Write("data/" + std::filesystem::path(desktop::SessionStepFile()).filename().string(), steps);
-    Questions(std::vector<int>(40, 2));
+    Questions(std::vector<int>(desktop::kPaperQuestions, 2));
     desktop::editPlan().SetStatus(1, 2);  // bookmarked, never opened
     desktop::editPlan().SetStatus(2, 6);  // bookmarked and completed, never opened
     for (long i = 3; i <= 5; ++i) desktop::editPlan().SetStatus(i, 0);
@@ -166,8 +167,8 @@ TEST_F(ExamBookmarksTest, EveryBookmarkedQuestionJoinsTheBookmarkListAtHandIn) {
   HandIn();
   ASSERT_TRUE(FrmChengji::IsLoaded());
   // In paper order: 0101 (status 2), 0102 (6), 0103 (3), 0104 (7); not 0105, nor the others.
-  EXPECT_EQ(File("ksdata/288862.mxy"), "0101010201030104\r\n") << "the bookmark list after hand-in";
-  EXPECT_EQ(File("ksdata/288872.mxy"), "FFFF\r\n") << "the bookmark flags after hand-in";
+  EXPECT_EQ(File(InstallName(frame::BookmarkListFile())), "0101010201030104\r\n") << "the bookmark list after hand-in";
+  EXPECT_EQ(File(InstallName(frame::BookmarkFlagFile())), "FFFF\r\n") << "the bookmark flags after hand-in";
 }
 
 struct HistoryCase {
@@ -185,10 +186,10 @@ class HistoryTest : public ScoreReportTest, public ::testing::WithParamInterface
 TEST_P(HistoryTest, TheTimeAndTheBestScore) {
   const HistoryCase c = GetParam();
   History("2025-12-01 10:00:00", c.old_best);
-  for (long i = c.completed + 1; i <= 40; ++i) desktop::editPlan().SetStatus(i, 1);
+  for (long i = c.completed + 1; i <= desktop::kPaperQuestions; ++i) desktop::editPlan().SetStatus(i, 1);
   desktop::editPlan().SetExamStartTime(c.start);
   EXPECT_EQ(Ui(FrmChengji::Get()).Label1.Caption(), c.label);
-  const auto history = Lines("ksdata/288892.mxy");
+  const auto history = Lines(InstallName(frame::PaperHistoryFile()));
   ASSERT_EQ(history.size(), 91u);
   EXPECT_EQ(history[6], c.time);
   EXPECT_EQ(history[7], c.best);
@@ -205,21 +206,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ScoreReportTest, AllCompletedLeavesTheListsAndEmptiesThePaperFile) {
   FrmChengji::Get();
-  EXPECT_EQ(File("ksdata/182402.mxy"), "\r\n");
-  EXPECT_EQ(File("ksdata/288863.mxy"), "0107\r\n");
-  EXPECT_EQ(File("ksdata/288873.mxy"), "T\r\n");
+  EXPECT_EQ(File(InstallName(frame::PaperWrongFile(2))), "\r\n");
+  EXPECT_EQ(File(InstallName(frame::WrongListFile())), "0107\r\n");
+  EXPECT_EQ(File(InstallName(frame::WrongFlagFile())), "T\r\n");
 }
 
 TEST_F(ScoreReportTest, ARandomPaperComesFromTheRandomListAndItsOwnRecord) {
   desktop::editPlan().SetKind(desktop::SessionKind::kRandomPaper);
   desktop::editPlan().SetSlotOffset(11);
   desktop::editPlan().SetListIndex(22);
-  Write("ksdata/288891.mxy", {"x", "y", "0301" + PaperLine().substr(4)});
+  Write(InstallName(frame::RandomPaperListFile()), {"x", "y", "0301" + PaperLine().substr(4)});
   desktop::editPlan().SetStatus(1, 0);
   desktop::editPlan().SetExamStartTime("2026-01-01 08:00:00");
   EXPECT_EQ(Ui(FrmChengji::Get()).Label1.Caption(), "随机题得分：97.5分");
-  EXPECT_EQ(File("ksdata/182422.mxy"), "0301\r\n");
-  const auto history = Lines("ksdata/288892.mxy");
+  EXPECT_EQ(File(InstallName(frame::PaperWrongFile(22))), "0301\r\n");
+  const auto history = Lines(InstallName(frame::PaperHistoryFile()));
   ASSERT_EQ(history.size(), 91u);
   EXPECT_EQ(history[66], "2026-01-01 08:00:00");
   EXPECT_EQ(history[67], "97.5");
@@ -241,7 +242,7 @@ TEST_F(ScoreReportTest, ReviewReopensThePaperInPractice) {
   EXPECT_FALSE(FrmChengji::IsLoaded());
   EXPECT_EQ(desktop::plan().runMode(), desktop::RunMode::kPractice);
   EXPECT_FALSE(session::sessionExit().barMayClose());
-  EXPECT_EQ(desktop::plan().question(40).doneMark, "F");
+  EXPECT_EQ(desktop::plan().question(desktop::kPaperQuestions).doneMark, "F");
   EXPECT_EQ(desktop::plan().question(4).status, 3);
   EXPECT_EQ(desktop::plan().kind(), desktop::SessionKind::kFixedPaper);
   EXPECT_TRUE(Bar().Visible());
@@ -254,23 +255,23 @@ TEST_F(ScoreReportTest, ReviewReopensThePaperInPractice) {
 class RedoTest : public ScoreReportTest {
  protected:
   RedoTest() {
-    Write("data/288873.mxy", {"030101a", "030201b", "030301c", "030401d", "030504Five"});
-    Write("data/288823.mxy", {"u3r1", "u3r2", "u3r3", "u3r4", "u3r5", "u3r6", "u3r7", "u3r8", "u3r9"});
-    Write("data/288871.mxy", {"010102One", "010206Two"});
-    Write("data/288821.mxy", {"u1r1", "u1r2", "u1r3", "u1r4", "u1r5", "u1r6", "u1r7", "u1r8"});
+    Write(InstallName(frame::SlotIndexFile(23)), {"030101a", "030201b", "030301c", "030401d", "030504Five"});
+    Write(InstallName(frame::SlotStepFile(23)), {"u3r1", "u3r2", "u3r3", "u3r4", "u3r5", "u3r6", "u3r7", "u3r8", "u3r9"});
+    Write(InstallName(frame::SlotIndexFile(21)), {"010102One", "010206Two"});
+    Write(InstallName(frame::SlotStepFile(21)), {"u1r1", "u1r2", "u1r3", "u1r4", "u1r5", "u1r6", "u1r7", "u1r8"});
   }
 };
 
 TEST_F(RedoTest, TheWrongQuestionsAreAssembledIntoSlot19) {
-  Write("ksdata/288862.mxy", {"0101"});
+  Write(InstallName(frame::BookmarkListFile()), {"0101"});
   auto& report = FrmChengji::Get();
   // The report has written the paper's file with no wrong answers.
-  Write("ksdata/182402.mxy", {"030501010102"});
+  Write(InstallName(frame::PaperWrongFile(2)), {"030501010102"});
   Ui(report).Command3.Click();
   EXPECT_EQ(desktop::plan().questionCount(), 3);
   EXPECT_EQ(desktop::plan().question(1).code, 305);
-  EXPECT_EQ(Lines("data/288869.mxy"), (std::vector<std::string>{"030504Five", "010102One", "010206Two"}));
-  EXPECT_EQ(Lines("data/288819.mxy"), (std::vector<std::string>{"u3r5", "u3r6", "u3r7", "u3r8", "u1r1", "u1r2", "u1r3",
+  EXPECT_EQ(Lines(InstallName(frame::SlotIndexFile(19))), (std::vector<std::string>{"030504Five", "010102One", "010206Two"}));
+  EXPECT_EQ(Lines(InstallName(frame::SlotStepFile(19))), (std::vector<std::string>{"u3r5", "u3r6", "u3r7", "u3r8", "u1r1", "u1r2", "u1r3",
                                                                 "u1r4", "u1r5", "u1r6", "u1r7", "u1r8"}));
   EXPECT_EQ(desktop::plan().question(2).firstLine, 5);
   EXPECT_EQ(desktop::plan().question(3).firstLine, 7);
@@ -296,8 +297,8 @@ TEST_F(RedoTest, FilesThatCannotBeWrittenLeaveThePapersSessionForItsReview) {
   const int16_t count = desktop::plan().questionCount();
   const int16_t first = desktop::plan().question(1).code;
   const int slot = desktop::plan().slot();
-  Write("ksdata/182402.mxy", {"0301"});
-  std::filesystem::create_directories(dir_ / "data/288869.mxy");  // the index file cannot be written
+  Write(InstallName(frame::PaperWrongFile(2)), {"0301"});
+  std::filesystem::create_directories(dir_ / InstallName(frame::SlotIndexFile(19)));  // the index file cannot be written
   EXPECT_THROW(Ui(report).Command3.Click(), platform::Failure);  // reported by the runtime
   EXPECT_EQ(desktop::plan().questionCount(), count);
   EXPECT_EQ(desktop::plan().question(1).code, first);
@@ -309,9 +310,9 @@ TEST_F(RedoTest, NoWrongQuestionsLeaveBothFilesEmpty) {
   auto& report = FrmChengji::Get();
   Ui(report).Command3.Click();
   EXPECT_EQ(desktop::plan().questionCount(), 0);
-  EXPECT_EQ(File("data/288819.mxy"), "");
-  EXPECT_EQ(File("data/288869.mxy"), "");
-  for (int i = 1; i <= 40; ++i) EXPECT_FALSE(Ui(Bar()).CmTNO[i].Visible()) << i;
+  EXPECT_EQ(File(InstallName(frame::SlotStepFile(19))), "");
+  EXPECT_EQ(File(InstallName(frame::SlotIndexFile(19))), "");
+  for (int i = 1; i <= FrmTmControls::kNumbersPerPage; ++i) EXPECT_FALSE(Ui(Bar()).CmTNO[i].Visible()) << i;
 }
 
 // The panel is centred once shown; on a screen smaller than the panel its header stays in sight.

@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/instance.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/file_names.h"
 
 namespace xpexam::testing {
 
@@ -41,11 +42,11 @@ inline std::string RunScript(const TempDir& work, const std::string& program_dir
 // The records a learner who used the program before has: nothing is reported at start-up, so
 // no report waits for the network.
 inline void SeedRecords(const std::string& program_dir) {
-  const std::string ksdata = program_dir + "/ksdata/";
+  const std::string ksdata = program_dir + "/" + frame::kRecordsFolderName + "/";
   std::filesystem::create_directories(ksdata);
-  std::ofstream(ksdata + "288890.mxy", std::ios::binary) << "0\r\n";
-  std::ofstream(ksdata + "288893.mxy", std::ios::binary) << "";
-  std::ofstream(ksdata + "170100.mxy", std::ios::binary) << platform::Utf8ToGbk("欢迎") << "\r\n";
+  std::ofstream(ksdata + BaseName(frame::ImeSwitchFile()), std::ios::binary) << "0\r\n";
+  std::ofstream(ksdata + BaseName(frame::UnitProgressFile()), std::ios::binary) << "";
+  std::ofstream(ksdata + BaseName(frame::BannerFile()), std::ios::binary) << platform::Utf8ToGbk("欢迎") << "\r\n";
 }
 
 // A program folder of links to the sample installation, with the seeded records of a returning

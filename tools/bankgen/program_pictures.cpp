@@ -5,12 +5,19 @@
 #include <map>
 #include <set>
 
+#include "desktop/papers.h"
+#include "desktop/session_plan.h"
 #include "platform/codepage.h"
+#include "session/score_report.h"
 #include "tools/bankgen/picture_files.h"
 #include "tools/bankgen/xp.h"
 
 namespace xpexam::bankgen {
 namespace {
+
+// What the papers' texts say of a paper, as the program counts it.
+const std::string kQuestionsText = std::to_string(desktop::kPaperQuestions);
+const std::string kMinutesText = std::to_string(desktop::kExamMinutes);
 
 constexpr Rgb kBrand = Hex(0x1F5FB8);
 constexpr Rgb kBrandDark = Hex(0x123F86);
@@ -432,8 +439,11 @@ void AddProgramPictures(PictureStore& store, const std::string& module_title) {
     VGradient(cr, {0, 0, 600, 380}, Hex(0xFFFFFF), Hex(0xEAF1FB));
     TextAt(cr, "随机试卷", 40, 40, Font{Face::kHei, 24, true}, kBrand);
     TextWrapped(cr,
-                "系统从题库的全部单元中随机抽取 40 道题组成一套新试卷，考试时间 50 分钟，每题 2.5 分。"
-                "点击下方的“生成新试卷”按钮，即可开始一次随机模拟考试。最多保存 10 套随机试卷。",
+                "系统从题库的全部单元中随机抽取 " + kQuestionsText + " 道题组成一套新试卷，考试时间 " + kMinutesText +
+                    " 分钟，每题 " + session::ScoreText(1) +
+                    " 分。"
+                    "点击下方的“生成新试卷”按钮，即可开始一次随机模拟考试。最多保存 " +
+                    std::to_string(desktop::kRandomPapers.Count()) + " 套随机试卷。",
                 40, 90, 520, Font{Face::kSong, 14}, Hex(0x333333), 8);
     Add(store, "l20066", random, K::kJpeg);
     for (int k = 0; k < 2; ++k) {
@@ -620,11 +630,11 @@ std::vector<std::pair<std::string, std::string>> HelpPages(const std::string& t)
                       {"本软件是" + t + "上机操作考试的练习系统。每道题都在一个模拟的 Windows XP 桌面上完成，"
                        "系统逐步检查您的鼠标和键盘操作。",
                        "<ul><li>题库练习：按单元练习全部题目、未学题目或已学题目。</li>"
-                       "<li>试卷练习：冲刺试卷、模拟试卷和随机试卷，每套 40 题，限时 50 分钟。</li>"
+                       "<li>试卷练习：冲刺试卷、模拟试卷和随机试卷，每套 " + kQuestionsText + " 题，限时 " + kMinutesText + " 分钟。</li>"
                        "<li>我的标记和我的错题：集中复习标记过的题目和做错的题目。</li></ul>"})},
       {"l38181", Html("备考指南",
                       {"先按单元把每道题练习一遍，遇到不会的题目可以单击“操作提示”，或单击“答案演示”观看完整的操作过程。",
-                       "各单元练熟以后，再做冲刺试卷和模拟试卷，按考试的节奏完成全部 40 道题。"})},
+                       "各单元练熟以后，再做冲刺试卷和模拟试卷，按考试的节奏完成全部 " + kQuestionsText + " 道题。"})},
       {"l38182", Html("考试大纲",
                       {"<ol><li>Windows XP 的桌面、「开始」菜单和任务栏</li><li>窗口、菜单和对话框的操作</li>"
                        "<li>文件和文件夹的管理</li><li>资源管理器与搜索</li><li>回收站和快捷方式</li>"

@@ -23,6 +23,7 @@
 #include "platform/registry.h"
 #include "platform/strings.h"
 #include "platform/textfile.h"
+#include "session/paper_records.h"
 #include "session/record_files.h"
 
 using namespace xpexam;
@@ -90,7 +91,7 @@ void Fuzz(std::string_view input) {
   Run([] { home::ReadBankLayout(); });
   Run([] { home::NormaliseUnitProgress(); });
 #elif XPEXAM_FUZZ_TARGET_records
-  for (const std::string& file : {session::BookmarkListFile(), session::BookmarkFlagFile(), session::PaperHistoryFile()})
+  for (const std::string& file : {session::BookmarkListFile(), session::BookmarkFlagFile(), frame::PaperHistoryFile()})
     platform::WriteFileAtomic(platform::ResolvePath(file), input);
   Run([] {
     const std::string list = session::ReadRecordLine(session::BookmarkListFile());
