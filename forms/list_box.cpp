@@ -49,6 +49,12 @@ void ListBox::SetListIndex(int index) {
   detail::Raise(Click);
 }
 
+void ListBox::SetTopIndex(int index) {
+  if (index < 0 || index >= std::max(1, ListCount())) platform::Fail(380, "Invalid property value");
+  top_index_ = std::clamp(index, 0, std::max(0, ListCount() - VisibleRows()));
+  Invalidate();
+}
+
 int ListBox::ItemHeight() const { return std::max(1, MeasureText("", Style()).height); }
 
 Rect ListBox::Inner() const {

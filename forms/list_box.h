@@ -25,6 +25,7 @@ class ListBox : public TextControl {
   int ListIndex() const { return list_index_; }
   void SetListIndex(int index);
   int TopIndex() const { return top_index_; }
+  void SetTopIndex(int index);
   const std::vector<std::string>& Items() const { return items_; }
   // Pixels: the height of a row at the list's font, and the rows that show inside its border.
   int ItemHeight() const;

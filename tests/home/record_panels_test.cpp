@@ -161,8 +161,9 @@ TEST_F(HomeScreenTest, RecordPracticeKeepsUpTo500Questions) {
     EndBarSession();
     std::string list;
     for (long i = 1; i <= c.codes; ++i) list += platform::ZeroPad(code_at(i), 4);
-    Write(c.button == 22 ? "ksdata/288862.mxy" : "ksdata/288863.mxy", {list});
-    Write(c.button == 22 ? "ksdata/288872.mxy" : "ksdata/288873.mxy", {std::string(static_cast<size_t>(c.flags), 'F')});
+    Write(InstallName(c.button == 22 ? frame::BookmarkListFile() : frame::WrongListFile()), {list});
+    Write(InstallName(c.button == 22 ? frame::BookmarkFlagFile() : frame::WrongFlagFile()),
+          {std::string(static_cast<size_t>(c.flags), 'F')});
     FrmFengmian& home = Home();
     for (int t : c.toggles) Act(home).ClickBotn_Click(t);
     EXPECT_EQ(Press(c.button), "");

@@ -15,6 +15,7 @@
 #include "frame/settings.h"
 #include "platform/strings.h"
 #include "platform/textfile.h"
+#include "tests/support/file_names.h"
 #include "tests/support/dump.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/script_run.h"
@@ -70,7 +71,7 @@ class Practice {
     return StepRecord(lines && at < lines->size() ? (*lines)[at] : "");
   }
   std::string Text(int line) const {
-    auto lines = platform::ReadTextLines(data_ + "288890.mxy");
+    auto lines = platform::ReadTextLines(data_ + BaseName(frame::StepTextFile()));
     return lines && line >= 1 && line <= static_cast<int>(lines->size()) ? platform::Mid((*lines)[static_cast<size_t>(line - 1)], 4) : "";
   }
   // A design box of the desktop on the screen.
