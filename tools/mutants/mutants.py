@@ -441,6 +441,9 @@ def main():
                 results[fault["id"]] = status
                 details[fault["id"]] = detail
                 print(f"{fault['id']}: {line}  [{time.time() - start:.0f} s]", flush=True)
+                if args.generate:
+                    # Kept after every fault: a run stopped halfway keeps what it found.
+                    save_generated(args.scratch, faults, results, details)
 
     threads = [threading.Thread(target=work, args=(c,)) for c in copies]
     for t in threads:
@@ -458,9 +461,7 @@ def main():
     others = len(results) - len(counted)
     if args.generate:
         # Every fault's outcome, to look at the survivors again without a run.
-        with open(os.path.join(args.scratch, "generated.json"), "w", encoding="utf-8") as out:
-            json.dump([dict(f, status=results.get(f["id"]), detail=details.get(f["id"]))
-                       for f in faults], out, ensure_ascii=False, indent=1)
+        save_generated(args.scratch, faults, results, details)
         print_layer_table(faults, results)
         survivors = [f for f in faults if results.get(f["id"]) == "survived"]
         if survivors:
@@ -470,6 +471,14 @@ def main():
     print(f"kill rate: {caught} of {len(counted)} caught ({rate:.0f} %)" +
           (f"; {others} not run (not built or find text wrong)" if others else ""))
     return 0 if caught == len(results) else 1
+
+
+def save_generated(scratch, faults, results, details):
+    path = os.path.join(scratch, "generated.json")
+    with open(path + ".new", "w", encoding="utf-8") as out:
+        json.dump([dict(f, status=results.get(f["id"]), detail=details.get(f["id"]))
+                   for f in faults], out, ensure_ascii=False, indent=1)
+    os.replace(path + ".new", path)
 
 
 def print_layer_table(faults, results):
