@@ -140,9 +140,10 @@ def run(cmd, cwd, timeout=None, env=None):
 
 
 # One copy builds while another runs its tests: the machine's compile and test jobs stay within
-# --build-jobs and --ctest-jobs whatever --jobs is.
+# --build-jobs and --ctest-jobs whatever --jobs is, unless --test-turns lets more copies test at
+# once (a survivor holds its turn for the whole suite, which on a free machine idles the rest).
 BUILD_TURN = threading.Lock()
-TEST_TURN = threading.Lock()
+TEST_TURN = threading.BoundedSemaphore(1)
 
 
 class Copy:
@@ -374,7 +375,11 @@ def main():
         "xpexam-mutants-" + hashlib.sha1(ROOT.encode()).hexdigest()[:8])
     ap.add_argument("--scratch", default=default_scratch,
                     help="folder of the scratch copies, kept between runs (default %(default)s)")
+    ap.add_argument("--test-turns", type=int, default=1,
+                    help="copies that may run their tests at the same time (default 1)")
     args = ap.parse_args()
+    global TEST_TURN
+    TEST_TURN = threading.BoundedSemaphore(max(1, args.test_turns))
 
     if args.generate:
         if not os.path.exists(args.coverage):
