@@ -416,7 +416,9 @@ def main():
     copies = [Copy(os.path.join(args.scratch, f"copy{j}"), args)
               for j in range(max(1, min(args.jobs, len(faults))))]
     todo = queue.Queue()
-    for f in faults:
+    # A fault in a header compiles again every file that includes it, twice (planted and put
+    # back): those go last, so that a run cut short has run the most faults.
+    for f in sorted(faults, key=lambda f: f["file"].endswith(".h")):
         todo.put(f)
     results = {}
     details = {}
