@@ -166,6 +166,13 @@ TEST_F(HomeBuild, FooterAndLinkLabelsShowThePointingHand) {
   }
 }
 
+// The module's title over the home screen is 10 points, its four footer lines 9.
+TEST_F(HomeBuild, TitleAndFooterFontSizes) {
+  FrmFengmian& home = Load();
+  EXPECT_EQ(Ui(home).LblCaption.FontSize(), 10) << "the module title's font size on the home screen";
+  for (int i = 0; i <= 3; ++i) EXPECT_EQ(Ui(home).LblInfo[i].FontSize(), 9) << "footer line " << i;
+}
+
 TEST_F(HomeBuild, BankLayoutGivesPaperAndUnitCounts) {
   struct Case {
     std::string layout;

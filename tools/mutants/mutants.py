@@ -140,9 +140,10 @@ def run(cmd, cwd, timeout=None, env=None):
 
 
 # One copy builds while another runs its tests: the machine's compile and test jobs stay within
-# --build-jobs and --ctest-jobs whatever --jobs is.
+# --build-jobs and --ctest-jobs whatever --jobs is, unless --test-turns lets more copies test at
+# once (a survivor holds its turn for the whole suite, which on a free machine idles the rest).
 BUILD_TURN = threading.Lock()
-TEST_TURN = threading.Lock()
+TEST_TURN = threading.BoundedSemaphore(1)
 
 
 class Copy:
@@ -374,7 +375,11 @@ def main():
         "xpexam-mutants-" + hashlib.sha1(ROOT.encode()).hexdigest()[:8])
     ap.add_argument("--scratch", default=default_scratch,
                     help="folder of the scratch copies, kept between runs (default %(default)s)")
+    ap.add_argument("--test-turns", type=int, default=1,
+                    help="copies that may run their tests at the same time (default 1)")
     args = ap.parse_args()
+    global TEST_TURN
+    TEST_TURN = threading.BoundedSemaphore(max(1, args.test_turns))
 
     if args.generate:
         if not os.path.exists(args.coverage):
@@ -411,7 +416,9 @@ def main():
     copies = [Copy(os.path.join(args.scratch, f"copy{j}"), args)
               for j in range(max(1, min(args.jobs, len(faults))))]
     todo = queue.Queue()
-    for f in faults:
+    # A fault in a header compiles again every file that includes it, twice (planted and put
+    # back): those go last, so that a run cut short has run the most faults.
+    for f in sorted(faults, key=lambda f: f["file"].endswith(".h")):
         todo.put(f)
     results = {}
     details = {}
@@ -441,6 +448,9 @@ def main():
                 results[fault["id"]] = status
                 details[fault["id"]] = detail
                 print(f"{fault['id']}: {line}  [{time.time() - start:.0f} s]", flush=True)
+                if args.generate:
+                    # Kept after every fault: a run stopped halfway keeps what it found.
+                    save_generated(args.scratch, faults, results, details)
 
     threads = [threading.Thread(target=work, args=(c,)) for c in copies]
     for t in threads:
@@ -458,9 +468,7 @@ def main():
     others = len(results) - len(counted)
     if args.generate:
         # Every fault's outcome, to look at the survivors again without a run.
-        with open(os.path.join(args.scratch, "generated.json"), "w", encoding="utf-8") as out:
-            json.dump([dict(f, status=results.get(f["id"]), detail=details.get(f["id"]))
-                       for f in faults], out, ensure_ascii=False, indent=1)
+        save_generated(args.scratch, faults, results, details)
         print_layer_table(faults, results)
         survivors = [f for f in faults if results.get(f["id"]) == "survived"]
         if survivors:
@@ -470,6 +478,14 @@ def main():
     print(f"kill rate: {caught} of {len(counted)} caught ({rate:.0f} %)" +
           (f"; {others} not run (not built or find text wrong)" if others else ""))
     return 0 if caught == len(results) else 1
+
+
+def save_generated(scratch, faults, results, details):
+    path = os.path.join(scratch, "generated.json")
+    with open(path + ".new", "w", encoding="utf-8") as out:
+        json.dump([dict(f, status=results.get(f["id"]), detail=details.get(f["id"]))
+                   for f in faults], out, ensure_ascii=False, indent=1)
+    os.replace(path + ".new", path)
 
 
 def print_layer_table(faults, results):
