@@ -100,8 +100,10 @@ std::vector<Question> SampleQuestions(int dpi) {
   return out;
 }
 
-// Every question with a list step, at one dpi.
-std::vector<Question> QuestionsWithListSteps(int dpi) {
+// Calls `take` with each question of the sample's units and its step records, in order; a
+// question `take` answers with true joins the list.
+template <typename Take>
+std::vector<Question> SampleQuestionsWhere(int dpi, Take take) {
   const std::string data = DataFolderOf(XPEXAM_SAMPLE_DIR);
   std::vector<Question> out;
   for (int u = 0; u < 12; ++u) {
@@ -113,15 +115,25 @@ std::vector<Question> QuestionsWithListSteps(int dpi) {
     for (const std::string& l : *index) {
       if (platform::Trim(l).empty()) break;
       const int records = platform::ValInt(l.substr(4, 2));
-      int lists = 0;
-      for (size_t i = first; i < first + static_cast<size_t>(records) && i < steps->size(); ++i)
-        lists += StepRecord((*steps)[i]).CodeFamily() == StepCodeFamily::kList;
+      std::vector<StepRecord> recs;
+      for (size_t i = first; i < first + static_cast<size_t>(records) + 1 && i < steps->size(); ++i)
+        recs.emplace_back((*steps)[i]);
       ++number;
-      if (lists > 0) out.push_back({u, number, l.substr(0, 4), records, dpi, lists});
+      Question q{u, number, l.substr(0, 4), records, dpi};
+      if (take(q, recs)) out.push_back(q);
       first += static_cast<size_t>(records);
     }
   }
   return out;
+}
+
+// Every question with a list step, at one dpi.
+std::vector<Question> QuestionsWithListSteps(int dpi) {
+  return SampleQuestionsWhere(dpi, [](Question& q, const std::vector<StepRecord>& recs) {
+    for (int i = 0; i < q.records && i < static_cast<int>(recs.size()); ++i)
+      q.list_steps += recs[static_cast<size_t>(i)].CodeFamily() == StepCodeFamily::kList;
+    return q.list_steps > 0;
+  });
 }
 
 // A copy of the sample shared by the sweep; each question puts back what a run writes.
@@ -173,26 +185,13 @@ bool OtherWay(Way way, const StepRecord& r, const StepRecord& next) {
 
 // The questions with a step that the other way answers.
 std::vector<Question> QuestionsWithOtherWay(Way way, int dpi) {
-  const std::string data = DataFolderOf(XPEXAM_SAMPLE_DIR);
-  std::vector<Question> out;
-  for (int u = 0; u < 12; ++u) {
-    auto index = platform::ReadTextLines(data + "2888" + std::to_string(70 + u) + ".mxy");
-    auto steps = platform::ReadTextLines(data + "2888" + std::to_string(20 + u) + ".mxy");
-    if (!index || !steps) continue;
-    size_t next = 0;
-    for (const std::string& l : *index) {
-      if (platform::Trim(l).empty()) break;
-      const int count = platform::ValInt(l.substr(4, 2));
-      bool other = false;
-      for (int i = 0; i < count && next + i < steps->size(); ++i) {
-        const StepRecord r((*steps)[next + i]), after(next + i + 1 < steps->size() ? (*steps)[next + i + 1] : "");
-        other |= OtherWay(way, r, after);
-      }
-      next += static_cast<size_t>(count);
-      if (other) out.push_back({u, platform::ValInt(l.substr(2, 2)), l.substr(0, 4), count, dpi});
-    }
-  }
-  return out;
+  return SampleQuestionsWhere(dpi, [way](Question& q, const std::vector<StepRecord>& recs) {
+    bool other = false;
+    for (int i = 0; i < q.records && i < static_cast<int>(recs.size()); ++i)
+      other |= OtherWay(way, recs[static_cast<size_t>(i)],
+                        static_cast<size_t>(i) + 1 < recs.size() ? recs[static_cast<size_t>(i) + 1] : StepRecord(""));
+    return other;
+  });
 }
 
 class SampleSweep : public ::testing::TestWithParam<Question> {
