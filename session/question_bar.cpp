@@ -336,10 +336,8 @@ void FrmTm::LblIME_Click() {
 
 void FrmTm::ChooseLayout(uint32_t layout) {
   desktop::editAnswerInputMethod().ChooseLayout(layout);
-  auto& desk = desktop::FrmMain::Get();
-  desk.SetWindowState(forms::WindowSize::kNormal);
-  desk.Show();
-  Try([&] { desk.FocusAnswerBox(); });
+  RestoreDesktop();
+  Try([] { desktop::FrmMain::Get().FocusAnswerBox(); });
 }
 
 void DockBar() {

@@ -86,6 +86,8 @@ TEST_F(Settings, LineDecodingTable) {
       {"coded with the test coder", Code("Ab1 考试"), "Ab1 考试", 0},
       {"an impossible code is skipped, the rest decoded", "200065999999100000200066", "AB", 2},
       {"500000 is not above 500000", "500000", "", 1},
+      {"65535 is the last code (no character of the code page)", "565535200065", "\xEF\xBF\xBD\xEF\xBF\xBD" "A", 0},
+      {"65536 is past the last code", "565536200065", "A", 1},
       {"a group without digits", "abcdef200065", "A", 0},
       {"untrimmed", "200032200065200032", " A ", 0},
       {"empty", "", "", 0},

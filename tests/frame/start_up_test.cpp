@@ -110,6 +110,14 @@ TEST_F(StartUp, SplashKeepsItsPixelSizeAtEveryResolution) {
     EXPECT_DOUBLE_EQ(Ui(start).Label1.Top(), c.top);
     EXPECT_GT(Ui(start).Label1.Width(), 0);
     EXPECT_DOUBLE_EQ(Ui(start).Label1.Left(), (c.width - Ui(start).Label1.Width()) / 2);
+    {
+      const forms::Rect r = Ui(start).Label1.ScreenRect();
+      const forms::Canvas& screen = forms::ComposeScreen();
+      int white = 0;
+      for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) white += screen.PixelAt(x, y) == forms::Rgb(255, 255, 255);
+      EXPECT_GT(white, 20) << "the splash's line is not drawn in white";
+    }
     EXPECT_EQ(forms::PictureId(start.Picture()), "l20059");
     EXPECT_EQ(forms::PictureId(start.Icon()), "l62011");
     EXPECT_EQ(start.Caption(), "Tavrelo");

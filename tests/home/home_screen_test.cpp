@@ -41,6 +41,27 @@ TEST_F(HomeScreenTest, QuestionBankTabChoosesTheFirstUnitWithMoreThanAFifthLeft)
   EXPECT_TRUE(Ui(home).ClickBotn[16].Enabled());
 }
 
+// The caption-less window moves by the strip along its top in every view: the home view's
+// picture, and the tab bar's strip left of its buttons once a tab is open.
+TEST_F(HomeScreenTest, TheStripAlongTheTopDragsTheWindowInEveryView) {
+  FrmFengmian& home = Home();
+  home.Show();
+  for (bool tab_open : {false, true}) {
+    SCOPED_TRACE(tab_open ? "a tab open" : "the home view");
+    if (tab_open) Act(home).ClickBotn_Click(4);
+    ASSERT_EQ(Ui(home).PicTOP.Visible(), tab_open);
+    const double left = home.Left(), top = home.Top();
+    const forms::Rect window = Ui(home).picShouYe.ScreenRect();  // the window's top left
+    const int x = window.x + 600, y = window.y + 30;  // above the tabs, left of the top buttons
+    in_.Press(x, y);
+    in_.Move(x + 30, y + 20);
+    in_.Release(x + 30, y + 20);
+    forms::Pump();
+    EXPECT_DOUBLE_EQ(home.Left(), left + 450) << "the window did not follow the pointer";
+    EXPECT_DOUBLE_EQ(home.Top(), top + 300) << "the window did not follow the pointer";
+  }
+}
+
 TEST_F(HomeScreenTest, ReturnTimerReopensTheTabOnce) {
   session::editSessionExit().SetReturnPanel(desktop::HomePanel::kUnits);
   FrmFengmian& home = Home();

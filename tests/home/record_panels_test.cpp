@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <set>
 
+#include "forms/app.h"
+#include "forms/graphics.h"
 #include "forms/pictures.h"
 #include "desktop/session_plan.h"
 #include "desktop/session_plan_writer.h"
 #include "frame/message_box.h"
 #include "session/session_exit.h"
 #include "session/sign_in.h"
+#include "home/home_buttons.h"
 #include "home/home_screen.h"
 #include "desktop/session_files.h"
 #include "platform/codepage.h"
@@ -45,6 +48,39 @@ TEST_F(HomeScreenTest, RecordCountersCountTheFirstFlagLine) {
     EXPECT_EQ(Ui(home).LblBiaoZhiYI.Caption(), c.reviewed);
     EXPECT_EQ(home.BookmarkFilter(), 1);
     home.Unload();
+  }
+}
+
+// Each panel's two counters stand in red on the screen, their numbers at the counters' place.
+TEST_F(HomeScreenTest, RecordCountersAreDrawnInRedAtTheirPlace) {
+  Write(InstallName(frame::BookmarkFlagFile()), {"TFFT"});
+  Write(InstallName(frame::WrongFlagFile()), {"TTTTTTTTTTTF"});
+  FrmFengmian& home = Home();
+  home.Show();
+  struct Panel {
+    int tab;
+    forms::Label* not_reviewed;
+    forms::Label* reviewed;
+  } panels[] = {{button::kBookmarksTab, &Ui(home).LblBiaoZhiWei, &Ui(home).LblBiaoZhiYI},
+                {button::kWrongAnswersTab, &Ui(home).LblCuoTiWei, &Ui(home).LblCuoTiYI}};
+  for (const Panel& p : panels) {
+    Act(home).ClickBotn_Click(p.tab);
+    forms::Pump();
+    const forms::Canvas& screen = forms::ComposeScreen();
+    for (forms::Label* counter : {p.not_reviewed, p.reviewed}) {
+      SCOPED_TRACE(counter->Name() + " showing " + counter->Caption());
+      // From the counter's left edge: its red number, which starts there.
+      const forms::Rect r = counter->ScreenRect();
+      int red = 0, first_x = -1;
+      for (int x = r.x; x < r.x + 120; ++x)
+        for (int y = r.y; y < r.y + 20; ++y)
+          if (screen.PixelAt(x, y) == forms::Rgb(255, 0, 0)) {
+            ++red;
+            if (first_x < 0) first_x = x;
+          }
+      EXPECT_GT(red, 10) << "the count is not seen on the screen";
+      EXPECT_LE(first_x - r.x, 3) << "the count stands " << first_x - r.x << " pixels right of its place";
+    }
   }
 }
 

@@ -2,8 +2,10 @@
 #include "platform/shell.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -252,6 +254,37 @@ TEST_F(Download, OnlyACompleteSuccessfulReplyReplacesTheFile) {
     // No temporary file is left behind either way.
     EXPECT_EQ(Entries(), std::vector<std::string>{"170100.mxy"});
   }
+}
+
+// A download that cannot be written out, or cannot take the old file's place, fails and
+// leaves what was there and no temporary file.
+TEST_F(Download, AFileThatCannotBeWrittenOrPutInPlaceKeepsWhatWasThere) {
+  // The place is a folder with a file in it: the finished download cannot replace it.
+  const fs::path folder = dir_ / "170100.mxy";
+  fs::create_directories(folder);
+  ASSERT_TRUE(WriteFileAtomic((folder / "kept.txt").string(), "kept"));
+  DownloadResult r = DownloadToFile(server_.url() + "/ok", folder.string());
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("cannot replace"), std::string::npos) << r.error;
+  EXPECT_EQ(*ReadFileBytes((folder / "kept.txt").string()), "kept");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"170100.mxy"});
+  fs::remove_all(folder);
+
+  // The disk is full: the process may write no file past 8 bytes while it downloads.
+  ASSERT_TRUE(WriteFileAtomic(target_, "old"));
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  struct rlimit small = before;
+  small.rlim_cur = 8;
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  r = DownloadToFile(server_.url() + "/ok", target_);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.error.empty());
+  EXPECT_EQ(*ReadFileBytes(target_), "old");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"170100.mxy"});
 }
 
 TEST_F(Download, CreatesAMissingFileAndFailsForAMissingFolder) {

@@ -39,6 +39,9 @@ TEST(Strings, ValReadsLikeTheSystem) {
       {"00120", 120}, {" 1 2 3", 123}, {"-0042", -42}, {"12ab", 12}, {"ab12", 0}, {"", 0},
       {"-", 0},       {"3.5", 3.5},    {"&HFF", 255}, {"&HFFFF", -1}, {"&H8000", -32768},
       {"&H00FF0000", 16711680},        {"1e3", 1000}, {"  -7x", -7},
+      // Up to eight hex digits are a signed 32-bit value; more are read as they stand.
+      {"&H7FFFFFFF", 2147483647}, {"&H80000000", -2147483648.0}, {"&HFFFFFFFF", -1},
+      {"&H100000000", 4294967296.0}, {"&H0080000000", 2147483648.0}, {"&O17777777777", 2147483647},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
 }

@@ -344,8 +344,11 @@ TEST_F(FrmTmTest, TheInputMethodMenuOffersEveryInputMethodAndThePlainLayout) {
   EXPECT_TRUE(Ui(bar).mCn[1]->Visible());
   EXPECT_FALSE(Ui(bar).mCn[2]->Visible());
   EXPECT_TRUE(Ui(bar).mEng.Visible());
+  // Choosing brings back a desktop the learner minimised, ready for typing.
+  Desk().SetWindowState(forms::WindowSize::kMinimized);
   Ui(bar).mCn[1]->Click();
   EXPECT_EQ(desktop::answerInputMethod().layout(), 0x333u);
+  EXPECT_EQ(Desk().WindowState(), forms::WindowSize::kNormal) << "the minimised desktop stayed away";
   Ui(bar).mEng.Click();
   EXPECT_EQ(desktop::answerInputMethod().layout(), 0x222u);
   EXPECT_TRUE(Desk().Visible());

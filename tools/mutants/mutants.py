@@ -359,6 +359,9 @@ def main():
     ap.add_argument("--coverage", default=os.path.join(ROOT, "build-coverage", "coverage",
                                                        "coverage.json"),
                     help="tools/coverage's map for --generate (default %(default)s)")
+    ap.add_argument("--resume", metavar="FILE",
+                    help="the faults of an earlier run's generated.json: those with an outcome "
+                         "keep it, the others run (ids given: those run again)")
     ap.add_argument("--list", action="store_true",
                     help="only list the faults (with --generate: the lines they change)")
     ap.add_argument("--jobs", type=int, default=1, help="scratch copies run side by side")
@@ -381,7 +384,10 @@ def main():
     global TEST_TURN
     TEST_TURN = threading.BoundedSemaphore(max(1, args.test_turns))
 
-    if args.generate:
+    kept = {}
+    if args.resume:
+        faults, kept = resumed(args.resume, args.ids)
+    elif args.generate:
         if not os.path.exists(args.coverage):
             print(f"no coverage map at {args.coverage}: run tools/coverage first")
             return 2
@@ -401,7 +407,12 @@ def main():
         for f in faults:
             print(f"{f['id']}: {f['place']}: {f['fault']}\n    - {f['find']}\n    + {f['replace']}")
         return 0
-    if not args.generate:
+    if args.resume:
+        todo_ids = {f["id"] for f in faults if f["id"] not in kept}
+        print(f"{len(faults)} faults, {len(faults) - len(todo_ids)} with an outcome kept, "
+              f"{len(todo_ids)} to run", flush=True)
+    generated = bool(args.generate or args.resume)
+    if not generated:
         # A record whose line has changed since is skipped, and said so.
         good = applying(faults)
         if args.check:
@@ -419,9 +430,10 @@ def main():
     # A fault in a header compiles again every file that includes it, twice (planted and put
     # back): those go last, so that a run cut short has run the most faults.
     for f in sorted(faults, key=lambda f: f["file"].endswith(".h")):
-        todo.put(f)
-    results = {}
-    details = {}
+        if f["id"] not in kept:
+            todo.put(f)
+    results = {i: s for i, (s, _) in kept.items()}
+    details = {i: d for i, (_, d) in kept.items()}
     errors = []
     lock = threading.Lock()
 
@@ -448,7 +460,7 @@ def main():
                 results[fault["id"]] = status
                 details[fault["id"]] = detail
                 print(f"{fault['id']}: {line}  [{time.time() - start:.0f} s]", flush=True)
-                if args.generate:
+                if generated:
                     # Kept after every fault: a run stopped halfway keeps what it found.
                     save_generated(args.scratch, faults, results, details)
 
@@ -466,7 +478,7 @@ def main():
     caught = counted.count("caught")
     rate = 100.0 * caught / len(counted) if counted else 0.0
     others = len(results) - len(counted)
-    if args.generate:
+    if generated:
         # Every fault's outcome, to look at the survivors again without a run.
         save_generated(args.scratch, faults, results, details)
         print_layer_table(faults, results)
@@ -478,6 +490,38 @@ def main():
     print(f"kill rate: {caught} of {len(counted)} caught ({rate:.0f} %)" +
           (f"; {others} not run (not built or find text wrong)" if others else ""))
     return 0 if caught == len(results) else 1
+
+
+def resumed(path, ids):
+    """The faults of an earlier generated.json, each moved to its line in today's tree, and the
+    outcomes to keep: every recorded one, less those of the ids asked for again."""
+    with open(path, encoding="utf-8") as f:
+        faults = json.load(f)
+    again = lambda i: any(fnmatch.fnmatchcase(i, p) for p in ids)
+    kept = {f["id"]: (f["status"], f.get("detail") or "") for f in faults
+            if f.get("status") and not again(f["id"])}
+    for f in faults:
+        f.pop("status", None)
+        f.pop("detail", None)
+        if f["id"] not in kept:
+            relocate(f)
+    if ids:
+        faults = [f for f in faults if again(f["id"]) or f["id"] in kept]
+    return faults, kept
+
+
+def relocate(fault):
+    """The tree may have moved since the sample: the fault goes to the line bearing its text
+    nearest its old place (a line no longer there is reported when the fault is planted)."""
+    try:
+        with open(os.path.join(ROOT, fault["file"]), encoding="utf-8", errors="surrogateescape") as f:
+            lines = f.read().split("\n")
+    except FileNotFoundError:
+        return
+    at = [n for n, text in enumerate(lines, 1) if text.strip() == fault["find"]]
+    if at:
+        fault["line"] = min(at, key=lambda n: abs(n - fault["line"]))
+        fault["place"] = f"{fault['file']}:{fault['line']}"
 
 
 def save_generated(scratch, faults, results, details):
