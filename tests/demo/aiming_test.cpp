@@ -77,7 +77,10 @@ TEST(DemoAiming, ArrivalStopsShortOfTheTarget) {
   EXPECT_EQ(x, 2800);
   // Within 120 scaled twips counts as arrived whatever the step length.
   EXPECT_TRUE(Arrived(0, 0, 119, 0, 0, 1.0));
+  EXPECT_FALSE(Arrived(0, 0, 120, 0, 0, 1.0)) << "120 twips away is not within 120";
   EXPECT_FALSE(Arrived(0, 0, 119, 0, 0, 0.5));
+  EXPECT_TRUE(Arrived(0, 0, 95, 0, 0, 0.8));
+  EXPECT_FALSE(Arrived(0, 0, 96, 0, 0, 0.8)) << "at 120 dpi 96 twips away is not within 120 scaled";
 }
 
 TEST(DemoAiming, CentresRoundHalvesToEven) {

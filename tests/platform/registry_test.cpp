@@ -51,6 +51,9 @@ TEST_F(Registry, ValuesRoundTripThroughTheFile) {
   auto lines = ReadFileBytes((root_ / "config" / "xpexam" / "registry.txt").string());
   ASSERT_TRUE(lines);
   EXPECT_EQ(std::count(lines->begin(), lines->end(), '\n'), 6);
+  // The folders the store made are the user's alone, and the user can enter them.
+  for (const fs::path& folder : {root_ / "config", root_ / "config" / "xpexam"})
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
 }
 
 // The store writes "%", tab, LF and CR as %25, %09, %0A and %0D. Values that end in one of them,
