@@ -1,8 +1,12 @@
-// The pictures drawn by code: each shows its whole figure, the same on both sides.
+// The pictures drawn by code: each shows its whole figure.
+#include <cairo.h>
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include "forms/color.h"
 #include "frame/design_pictures.h"
+#include "frame/link_cursor.h"
 
 namespace xpexam::frame {
 namespace {
@@ -53,6 +57,33 @@ TEST(DesignPictures, TheMiniBarShowsItsRestoreSign) {
                      });
   EXPECT_NE(bar->PixelAt(27, 40), white) << "the window's inside";
   EXPECT_EQ(bar->PixelAt(27, 27), white) << "the arrow's stem";
+}
+
+// The links' pointing hand: its outline black, its inside white, the rest of the 32 x 32
+// clear, so that only the hand shows over a page.
+TEST(DesignPictures, TheLinkPointerIsAHandOnAClearGround) {
+  const forms::PicturePtr hand = LinkCursor();
+  ASSERT_EQ(hand->Width(), 32);
+  ASSERT_EQ(hand->Height(), 32);
+  cairo_surface_t* surface = hand->Surface();
+  ASSERT_NE(surface, nullptr);
+  cairo_surface_flush(surface);
+  const auto argb = [&](int x, int y) {
+    const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    return reinterpret_cast<const uint32_t*>(row)[x];
+  };
+  struct Case {
+    const char* where;
+    int x, y;
+    uint32_t argb;
+  } cases[] = {
+      {"the finger's tip", 5, 0, 0xFF000000u},  {"inside the finger", 5, 1, 0xFFFFFFFFu},
+      {"the palm", 8, 12, 0xFFFFFFFFu},         {"the wrist's edge", 10, 19, 0xFF000000u},
+      {"left of the finger", 0, 0, 0},          {"right of the hand", 20, 10, 0},
+      {"below the hand", 8, 25, 0},             {"the far corner", 31, 31, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(argb(c.x, c.y), c.argb) << c.where << " at " << c.x << "," << c.y;
 }
 
 }  // namespace

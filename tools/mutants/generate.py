@@ -24,6 +24,8 @@ KEYWORDS = {"return", "delete", "throw", "if", "while", "for", "switch", "case",
             "protected", "friend", "operator", "virtual", "inline", "extern", "explicit"}
 COMPARISON = {"<": "<=", "<=": "<", ">": ">=", ">=": ">", "==": "!=", "!=": "=="}
 ASSIGN_OPS = r"(?:=|\+=|-=|\*=|/=|%=|\|=|&=|\^=|<<=|>>=)"
+# A condition that declares a variable: "auto x = ...", "const Foo* f = ...".
+DECLARES = re.compile(r"\s*(?:const\s+)?(?:auto|[A-Za-z_][\w:]*(?:<[^()]*>)?)\s*[*&]*\s+[*&]*[A-Za-z_]\w*\s*=[^=]")
 
 
 def mask(text):
@@ -142,6 +144,8 @@ def line_candidates(line, code, after_statement):
         if close < 0:
             continue
         cond = line[open_at + 1:close]
+        if DECLARES.match(code[open_at + 1:close]) or ";" in code[open_at + 1:close]:
+            continue  # "if (auto x = ...)" or an init-statement: negating it does not compile
         out.append(("negation", f"{m.group(1)} condition negated",
                     line[:open_at + 1] + "!(" + cond + ")" + line[close:]))
     if after_statement and stripped.endswith(";") and balanced(stripped) and \

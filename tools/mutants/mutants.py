@@ -150,6 +150,8 @@ class Copy:
     def __init__(self, path, args):
         self.path = path
         self.build = os.path.join(path, "build")
+        # Each copy's own unplanted run: copies that test side by side keep apart logs.
+        self.baseline_id = "unplanted." + os.path.basename(path)
         self.args = args
         self.excluded = None
         self.shard_timeout = None
@@ -185,7 +187,7 @@ class Copy:
             # The unplanted test binary must pass sharded; its time sets the limit for a fault's.
             start = time.time()
             with TEST_TURN:
-                failed = self.sharded_run({"id": "unplanted"}, "*", timeout=1800)
+                failed = self.sharded_run({"id": self.baseline_id}, "*", timeout=1800)
             if failed:
                 raise RuntimeError(f"the unplanted copy fails its tests in {self.path}: {failed}")
             self.shard_timeout = max(120, int(3 * (time.time() - start)))
@@ -193,7 +195,7 @@ class Copy:
             # run first, and most faults are caught before the slow ones start.
             self.slow_tests = []
             for i in range(self.args.ctest_jobs):
-                with open(os.path.join(self.args.scratch, "logs", f"unplanted.shard{i}.log"),
+                with open(os.path.join(self.args.scratch, "logs", f"{self.baseline_id}.shard{i}.log"),
                           encoding="utf-8", errors="replace") as f:
                     for name, ms in re.findall(r"^\[       OK \] (\S+) \((\d+) ms\)", f.read(), re.M):
                         if int(ms) >= 1000:
