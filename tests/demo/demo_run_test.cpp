@@ -189,6 +189,22 @@ TEST_F(DemoTest, StepWithoutActionEndsWhenThePointerLeavesOrCannotMove) {
   }
 }
 
+// A step without action whose pointer drifts too slowly to leave the window ends after three
+// seconds; the step after it still travels to its own target and acts there.
+TEST_F(DemoTest, TheStepAfterALongDriftStillTravelsToItsTarget) {
+  // A click 150 twips right of the starting point (7680, 5760), a hover 300 twips further whose
+  // pointer drifts on a few twips a tick, then a click far up and left, centred on (1300, 1150).
+  Steps({StepLine({{8, "0001"}, {66, "07680056100030000300"}}),
+         StepLine({{8, "0030"}, {66, "07980056100030000300"}}),
+         StepLine({{8, "0001"}, {66, "01000010000060000300"}}), StepLine({{8, "9999"}})});
+  Questions({4});
+  FrmYanShi& d = Start();
+  EXPECT_GE(TicksUntil([&] { return Vars(d).mDemoStep == 3; }), 30) << "the drift did not run its three seconds";
+  ASSERT_GT(TicksUntil([&] { return Vars(d).mDemoStep == 4; }), 0);
+  EXPECT_NEAR(Vars(d).mPointerX, 1300, 400) << "the pointer did not reach the click's target";
+  EXPECT_NEAR(Vars(d).mPointerY, 1150, 400) << "the pointer did not reach the click's target";
+}
+
 // A target box number outside 16 bits skips that number alone: the box keeps the earlier
 // step's value there and takes the record's others.
 TEST_F(DemoTest, ATargetBoxNumberThatDoesNotFitSkipsOnlyItsOwnAssignment) {

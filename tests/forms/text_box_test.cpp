@@ -265,6 +265,12 @@ TEST_F(TextBoxTest, EveryEditingKeyFromEveryPlace) {
       {"a[bc]d", {K(kKeyDelete, kShift)}, "a[bc]d", nullptr, false, 0, "", true},
       {"a|d", {K('V', kCtrl)}, "a|d", nullptr, false, 0, "", true},
       {"ab|cd", {K(kKeyLeft)}, "a|bcd", nullptr, false, 0, "", true},
+      // Keys that type a control character and no shortcut of the box put nothing in it.
+      {"ab|cd", {K(kKeyEscape)}, "ab|cd"},
+      {"ab|cd", {K('B', kCtrl)}, "ab|cd"},
+      {"ab|cd", {K('Q', kCtrl)}, "ab|cd"},
+      {"ab|cd", {T("\x7F")}, "ab|cd"},
+      {"ab|", {K(kKeyEscape)}, "ab|", nullptr, true},
       // One line: Enter, Up and Down change nothing.
       {"ab|", {K(kKeyReturn)}, "ab|"},
       {"ab|cd", {K(kKeyUp)}, "ab|cd"},

@@ -226,12 +226,30 @@ TEST(WriteFailureWatch, HearsTheSystemsErrorOfEachFailedWrite) {
       return ok;
     };
   };
+  // The file written whole, then its fsync or its close failing (a disk error the system
+  // reports late): the record must not take the old one's place.
+  auto late_failure = [&](bool at_close) {
+    return [&, at_close] {
+      const WriteCalls real;
+      WriteCalls calls;
+      if (at_close)
+        calls.close = [real](int fd) { real.close(fd); errno = EIO; return -1; };
+      else
+        calls.fsync = [](int) { errno = EIO; return -1; };
+      SetWriteCalls(calls);
+      const bool ok = WriteFileAtomic(old_path, "a new record\r\n");
+      SetWriteCalls({});
+      return ok;
+    };
+  };
   struct Case {
     const char* name;
     std::function<bool()> write;
     bool ok;
     int error;  // what the watch hears; 0 nothing
   } cases[] = {
+      {"the disk fails at fsync", late_failure(false), false, EIO},
+      {"the disk fails at close", late_failure(true), false, EIO},
       {"written", [&] { return WriteFileAtomic(old_path, "old record\r\n"); }, true, 0},
       {"no such folder", [&] { return WriteFileAtomic(dir / "missing/rec.mxy", "x"); }, false, ENOENT},
       {"the target is a folder", [&] { return WriteFileAtomic(dir / "folder", "x"); }, false, EISDIR},
