@@ -430,8 +430,8 @@ def main():
               for j in range(max(1, min(args.jobs, len(faults))))]
     todo = queue.Queue()
     # A fault in a header compiles again every file that includes it, twice (planted and put
-    # back): those go last, so that a run cut short has run the most faults.
-    for f in sorted(faults, key=lambda f: f["file"].endswith(".h")):
+    # back): those go last, the least included first, so that a run cut short has run the most.
+    for f in sorted(faults, key=build_cost):
         if f["id"] not in kept:
             todo.put(f)
     results = {i: s for i, (s, _) in kept.items()}
@@ -492,6 +492,34 @@ def main():
     print(f"kill rate: {caught} of {len(counted)} caught ({rate:.0f} %)" +
           (f"; {others} not run (not built or find text wrong)" if others else ""))
     return 0 if caught == len(results) else 1
+
+
+def includers(header, files, cache={}):
+    """How many project files include header, directly or through other headers."""
+    if header not in cache:
+        texts = cache.setdefault("", {})
+        if not texts:
+            for rel in files:
+                if rel.endswith((".h", ".cpp")):
+                    with open(os.path.join(ROOT, rel), encoding="utf-8", errors="replace") as f:
+                        texts[rel] = f.read()
+        seen, todo = set(), [header]
+        while todo:
+            h = todo.pop()
+            for rel, text in texts.items():
+                if rel not in seen and f'#include "{h}"' in text:
+                    seen.add(rel)
+                    if rel.endswith(".h"):
+                        todo.append(rel)
+        cache[header] = len(seen)
+    return cache[header]
+
+
+def build_cost(fault):
+    """Source files first, then headers by how much a change to them compiles again."""
+    if not fault["file"].endswith(".h"):
+        return (0, 0)
+    return (1, includers(fault["file"], project_files()))
 
 
 def resumed(path, ids):
