@@ -139,6 +139,8 @@ TEST_F(RenderTest, AChangedControlRepaintsOnlyItsAreaAndMatchesAFullRepaint) {
       {"box hidden", [](FrmPaint& f) { f.Box.SetVisible(false); }},
       {"to the bottom", [](FrmPaint& f) { f.Stretched.ZOrder(1); }},
       {"shape resized", [](FrmPaint& f) { f.Frame1.Move(0, 900, 1200, 300); }},
+      {"box's picture", [](FrmPaint& f) { f.Box.SetPicture(Picture::Solid(20, 20, kYellow)); }},
+      {"image's picture", [](FrmPaint& f) { f.Stretched.SetPicture(Picture::Solid(10, 10, kGreen)); }},
   };
   FrmPaint& f = FrmPaint::Get();
   f.Show();
