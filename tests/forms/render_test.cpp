@@ -136,11 +136,11 @@ TEST_F(RenderTest, AChangedControlRepaintsOnlyItsAreaAndMatchesAFullRepaint) {
       {"shown", [](FrmPaint& f) { f.Hidden.SetVisible(true); }},
       {"child moved in its box", [](FrmPaint& f) { f.Inside.Move(0, 0, 300, 300); }},
       {"box moved with its child", [](FrmPaint& f) { f.Box.Move(3300, 1800); }},
+      {"box's picture", [](FrmPaint& f) { f.Box.SetPicture(Picture::Solid(20, 20, kYellow)); }},
+      {"image's picture", [](FrmPaint& f) { f.Stretched.SetPicture(Picture::Solid(10, 10, kGreen)); }},
       {"box hidden", [](FrmPaint& f) { f.Box.SetVisible(false); }},
       {"to the bottom", [](FrmPaint& f) { f.Stretched.ZOrder(1); }},
       {"shape resized", [](FrmPaint& f) { f.Frame1.Move(0, 900, 1200, 300); }},
-      {"box's picture", [](FrmPaint& f) { f.Box.SetPicture(Picture::Solid(20, 20, kYellow)); }},
-      {"image's picture", [](FrmPaint& f) { f.Stretched.SetPicture(Picture::Solid(10, 10, kGreen)); }},
   };
   FrmPaint& f = FrmPaint::Get();
   f.Show();
