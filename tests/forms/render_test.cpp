@@ -154,8 +154,8 @@ TEST_F(RenderTest, AChangedControlRepaintsOnlyItsAreaAndMatchesAFullRepaint) {
     Pump();
     int changed_area = 0;
     for (const Rect& r : in_.ChangedInLastFrame()) changed_area += r.w * r.h;
-    EXPECT_GT(changed_area, 0);
-    EXPECT_LT(changed_area, 300 * 200);
+    EXPECT_GT(changed_area, 0) << "nothing on the screen changed";
+    EXPECT_LT(changed_area, 300 * 200) << "no frame of its own showed the change (or it repainted more than the window)";
     const Canvas& partial = ComposeScreen();
     const size_t bytes = static_cast<size_t>(partial.Stride()) * partial.Height();
     const std::vector<unsigned char> shown(partial.Data(), partial.Data() + bytes);
