@@ -353,6 +353,23 @@ class UnitRun {
   int shots_ = 0;
 };
 
+// A context-menu step's menu as the menu file holds it, and where the step's item lies in it
+// (the code's hundreds digit names the menu, its tens the group, its units the item).
+struct StepMenu {
+  std::optional<PopupMenu> menu;
+  int group_digit = 0;
+  MenuPlan plan;
+};
+
+StepMenu MenuOfStep(const UnitRun& run, const StepRecord& step) {
+  const int code = step.StepCodeValue();
+  StepMenu m;
+  m.group_digit = code / 10 % 10;
+  m.menu = LoadPopupMenu(run.ProgramFile(kPopupMenuFileName), code, code / 100 % 10);
+  if (m.menu) m.plan = PlanMenu(*m.menu, m.group_digit, code % 10);
+  return m;
+}
+
 std::string Mods(int shift_digit) {
   std::string out;
   for (auto [bit, name] : {std::pair{1, "shift"}, {2, "ctrl"}, {4, "alt"}})
@@ -545,10 +562,9 @@ TEST(SampleQuestions, ListStepAfterAContextMenu) {
   const StepRecord popup_step = run.Step(1), list_step = run.Step(3);
   ASSERT_EQ(popup_step.CodeFamily(), StepCodeFamily::kPopupMenu);
   ASSERT_EQ(list_step.CodeFamily(), StepCodeFamily::kList);
-  const int code = popup_step.StepCodeValue();
-  const auto menu = LoadPopupMenu(run.ProgramFile(kPopupMenuFileName), code, code / 100 % 10);
-  ASSERT_TRUE(menu);
-  const MenuPlan plan = PlanMenu(*menu, code / 10 % 10, code % 10);
+  const StepMenu m = MenuOfStep(run, popup_step);
+  ASSERT_TRUE(m.menu);
+  const MenuPlan& plan = m.plan;
   ASSERT_GE(plan.entry, 0);
   ASSERT_TRUE(plan.sub_separators.empty()) << "an item of a plain group";
 
@@ -643,10 +659,9 @@ TEST(SampleQuestions, ContextMenuThroughACascade) {
   const StepRecord step = run.Step(1);
   ASSERT_EQ(step.CodeFamily(), StepCodeFamily::kPopupMenu);
   ASSERT_EQ(step.PopupY(), 0) << "opens at the pointer";
-  const int code = step.StepCodeValue();
-  const auto menu = LoadPopupMenu(run.ProgramFile(kPopupMenuFileName), code, code / 100 % 10);
-  ASSERT_TRUE(menu);
-  const MenuPlan plan = PlanMenu(*menu, code / 10 % 10, code % 10);
+  const StepMenu m = MenuOfStep(run, step);
+  ASSERT_TRUE(m.menu);
+  const MenuPlan& plan = m.plan;
   ASSERT_GE(plan.entry, 0);
   ASSERT_FALSE(plan.sub_separators.empty()) << "an item of a cascade";
 
@@ -672,13 +687,13 @@ TEST(SampleQuestions, ContextMenuThroughACascadeByItsLetters) {
   UnitRun run(11);
   const StepRecord step = run.Step(1);
   ASSERT_EQ(step.CodeFamily(), StepCodeFamily::kPopupMenu);
-  const int code = step.StepCodeValue();
-  const auto menu = LoadPopupMenu(run.ProgramFile(kPopupMenuFileName), code, code / 100 % 10);
-  ASSERT_TRUE(menu);
-  const MenuPlan plan = PlanMenu(*menu, code / 10 % 10, code % 10);
+  const StepMenu m = MenuOfStep(run, step);
+  ASSERT_TRUE(m.menu);
+  const PopupMenu& menu = *m.menu;
+  const MenuPlan& plan = m.plan;
   ASSERT_GE(plan.entry, 0);
   ASSERT_FALSE(plan.sub_separators.empty()) << "an item of a cascade";
-  const std::vector<std::string> top = TopCaptions(*menu), sub = CascadeCaptions(*menu, code / 10 % 10);
+  const std::vector<std::string> top = TopCaptions(menu), sub = CascadeCaptions(menu, m.group_digit);
 
   const Point at = run.Target(1).Center();
   run.Click(at, "right");
@@ -712,12 +727,12 @@ TEST(SampleQuestions, AWrongLetterInAContextMenuLeavesTheStep) {
   UnitRun run(7);
   const StepRecord step = run.Step(1);
   ASSERT_EQ(step.CodeFamily(), StepCodeFamily::kPopupMenu);
-  const int code = step.StepCodeValue();
-  const auto menu = LoadPopupMenu(run.ProgramFile(kPopupMenuFileName), code, code / 100 % 10);
-  ASSERT_TRUE(menu);
-  const MenuPlan plan = PlanMenu(*menu, code / 10 % 10, code % 10);
+  const StepMenu m = MenuOfStep(run, step);
+  ASSERT_TRUE(m.menu);
+  const PopupMenu& menu = *m.menu;
+  const MenuPlan& plan = m.plan;
   ASSERT_GE(plan.entry, 0);
-  const std::vector<std::string> top = TopCaptions(*menu);
+  const std::vector<std::string> top = TopCaptions(menu);
   // A plain entry other than the step's, whose letter no other entry has.
   std::string wrong;
   for (size_t i = 0; i < top.size() && wrong.empty(); ++i) {
@@ -726,7 +741,7 @@ TEST(SampleQuestions, AWrongLetterInAContextMenuLeavesTheStep) {
         LetterKeys(top, static_cast<int>(i)).size() != 1)
       continue;
     bool cascade = false;
-    for (const PopupGroup& g : menu->groups) cascade |= g.cascade && g.caption == top[i];
+    for (const PopupGroup& g : menu.groups) cascade |= g.cascade && g.caption == top[i];
     if (!cascade) wrong = std::string(1, letter);
   }
   ASSERT_FALSE(wrong.empty()) << "no other plain entry with a letter of its own";
