@@ -10,6 +10,7 @@ made mechanically on the lines tools/coverage's map says are run (generate.py) i
 
 import argparse
 import fnmatch
+import functools
 import hashlib
 import json
 import os
@@ -494,32 +495,36 @@ def main():
     return 0 if caught == len(results) else 1
 
 
-def includers(header, files, cache={}):
+@functools.lru_cache(maxsize=None)
+def source_texts():
+    """The project's C++ sources and headers, read once."""
+    texts = {}
+    for rel in project_files():
+        if rel.endswith((".h", ".cpp")):
+            with open(os.path.join(ROOT, rel), encoding="utf-8", errors="replace") as f:
+                texts[rel] = f.read()
+    return texts
+
+
+@functools.lru_cache(maxsize=None)
+def includers(header):
     """How many project files include header, directly or through other headers."""
-    if header not in cache:
-        texts = cache.setdefault("", {})
-        if not texts:
-            for rel in files:
-                if rel.endswith((".h", ".cpp")):
-                    with open(os.path.join(ROOT, rel), encoding="utf-8", errors="replace") as f:
-                        texts[rel] = f.read()
-        seen, todo = set(), [header]
-        while todo:
-            h = todo.pop()
-            for rel, text in texts.items():
-                if rel not in seen and f'#include "{h}"' in text:
-                    seen.add(rel)
-                    if rel.endswith(".h"):
-                        todo.append(rel)
-        cache[header] = len(seen)
-    return cache[header]
+    seen, todo = set(), [header]
+    while todo:
+        h = todo.pop()
+        for rel, text in source_texts().items():
+            if rel not in seen and f'#include "{h}"' in text:
+                seen.add(rel)
+                if rel.endswith(".h"):
+                    todo.append(rel)
+    return len(seen)
 
 
 def build_cost(fault):
     """Source files first, then headers by how much a change to them compiles again."""
     if not fault["file"].endswith(".h"):
         return (0, 0)
-    return (1, includers(fault["file"], project_files()))
+    return (1, includers(fault["file"]))
 
 
 def resumed(path, ids):
