@@ -109,6 +109,19 @@ std::optional<ScriptError> ParseScript(const std::string& text, const ScriptOpti
       commands.push_back({number, [typed](HeadlessBackend& b) { b.Type(typed); }});
       continue;
     }
+    if (Lower(line.substr(0, 11)) == "checkpoint " || Lower(line) == "checkpoint") {
+      std::string label = line.size() > 11 ? line.substr(11) : "";
+      if (auto hash = label.find(" #"); hash != std::string::npos) label.resize(hash);
+      while (!label.empty() && (label.back() == ' ' || label.back() == '\t')) label.pop_back();
+      if (label.empty()) return fail("checkpoint needs a label");
+      commands.push_back({number, [label, options, number](HeadlessBackend& b) {
+                            b.Call([label, options, number] {
+                              CheckFrameNow();
+                              if (options.checkpoint) options.checkpoint(number, label);
+                            });
+                          }});
+      continue;
+    }
     std::string code = line;
     if (auto hash = code.find(" #"); hash != std::string::npos) code.resize(hash);
     std::vector<std::string> w = Words(code);

@@ -3,7 +3,7 @@
 //   wait MS | move X Y | press X Y [BUTTON] [MODS] | release X Y [BUTTON] [MODS]
 //   click X Y [BUTTON] [MODS] | dblclick X Y [BUTTON]
 //   key NAME [MODS] | keydown NAME [MODS] | keyup NAME [MODS] | type TEXT
-//   shot FILE.png [pointer] | dump | close | minimize | restore | screen WxH
+//   shot FILE.png [pointer] | dump | checkpoint LABEL | close | minimize | restore | screen WxH
 // A shot ending in pointer shows the pointer as a display would. screen is the real window
 // resized (or maximised) to W x H pixels: the windows follow it (screen_layout.h). BUTTON is left, right or
 // middle; MODS is shift, ctrl, alt or a + join of them; NAME is a
@@ -45,6 +45,8 @@ struct ScriptOptions {
   std::string base_dir;
   // Set when a shot could not be written.
   bool* failed = nullptr;
+  // Called at each checkpoint with its line and label; without it checkpoint lines do nothing.
+  std::function<void(int line, const std::string& label)> checkpoint;
 };
 
 // Parses a whole script; the first bad line is the error.

@@ -48,6 +48,9 @@ class TextBox : public TextControl {
   void SetBorderStyle(BoxBorder style);
   // The selection is drawn only while the box has the focus.
   bool HideSelection() const { return hide_selection_; }
+  // First line shown and pixels scrolled sideways.
+  int TopLine() const { return top_line_; }
+  int ScrollX() const { return scroll_x_; }
 
   std::function<void()> Change;
 

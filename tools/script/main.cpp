@@ -25,6 +25,7 @@
 #include "platform/http.h"
 #include "platform/strings.h"
 #include "session/question_bar.h"
+#include "tools/script/journey.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ int Usage(const std::string& problem) {
   std::cerr << "xpexam-script: " << problem << "\n"
             << "usage: xpexam-script --program-dir DIR --script FILE [--screen 1024x768] [--twips-per-pixel 15]\n"
             << "                     [--now \"2026-01-01 09:00:00\"] [--seed N] [--form NAME] [--server URL]\n"
-            << "                     [--check-frames]\n";
+            << "                     [--check-frames] [--journey FILE [--journey-shots DIR] [--requests FILE]]\n";
   return 2;
 }
 
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
   platform::DateTime now{2026, 1, 1, 9, 0, 0};
   std::optional<unsigned long long> seed;
   bool check_frames = false;
+  std::string journey_file, journey_shots, requests_file, server_url;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--check-frames") {
@@ -136,6 +138,13 @@ int main(int argc, char** argv) {
     } else if (arg == "--server") {
       // Where error reports and update requests go; tests point it at a closed local port.
       platform::SetServerUrl(value);
+      server_url = value;
+    } else if (arg == "--journey") {
+      journey_file = value;
+    } else if (arg == "--journey-shots") {
+      journey_shots = value;
+    } else if (arg == "--requests") {
+      requests_file = value;
     } else if (arg == "--seed") {
       char* end = nullptr;
       seed = std::strtoull(value.c_str(), &end, 10);
@@ -161,6 +170,16 @@ int main(int argc, char** argv) {
   options.err = &std::cerr;
   options.base_dir = getcwd(cwd, sizeof cwd) ? cwd : "";
   options.failed = &shot_failed;
+  const std::string work_dir = options.base_dir;
+  std::ofstream journey_out;
+  std::unique_ptr<script::JourneyRecorder> journey;
+  if (!journey_file.empty()) {
+    journey_out.open(journey_file, std::ios::binary);
+    if (!journey_out) return Usage("cannot write " + journey_file);
+    options.checkpoint = [&journey](int line, const std::string& label) {
+      if (journey) journey->Checkpoint(line, label);
+    };
+  }
   std::vector<forms::ScriptCommand> commands;
   if (auto error = forms::ParseScript(script, options, commands)) {
     std::cerr << script_path << ":" << error->line << ": " << error->message << "\n";
@@ -171,6 +190,17 @@ int main(int argc, char** argv) {
     return Usage("no program start-up is built in: name a window with --form or start a unit");
   if (chdir(program_dir.c_str()) != 0) return Usage("cannot enter " + program_dir);
   const std::string program_folder = getcwd(cwd, sizeof cwd) ? cwd : program_dir;
+  if (journey_out.is_open()) {
+    script::JourneyOptions j;
+    j.program_dir = program_folder;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    j.config_dir = config ? config : "";
+    j.requests_file = requests_file;
+    j.server_url = server_url;
+    j.work_dir = work_dir;
+    j.shots_dir = journey_shots;
+    journey = std::make_unique<script::JourneyRecorder>(j, journey_out);
+  }
   for (const UnitCommand& u : units) {
     auto at = std::find_if(commands.begin(), commands.end(), [&](const auto& c) { return c.line > u.line; });
     commands.insert(at, {u.line, [u, program_folder](forms::HeadlessBackend& b) {
