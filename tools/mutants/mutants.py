@@ -251,13 +251,22 @@ class Copy:
                     if result is None and not self.args.filter_only:
                         result = self.suite_run(fault)
                 else:
-                    slow = ":".join(self.slow_tests)
-                    result = self.sharded_run(fault, "-" + slow if slow else "*", self.shard_timeout)
+                    # With --split, the split tests run on their own first, and the rest runs
+                    # whatever they found: the fault's outcome without them is kept too.
+                    split = self.args.split
+                    found = self.sharded_run(fault, split, self.shard_timeout, "split") if split else None
+                    slow = ":".join(t for t in self.slow_tests
+                                    if not split or not any(fnmatch.fnmatchcase(t, p) for p in split.split(":")))
+                    left_out = ":".join(t for t in (slow, split) if t)
+                    result = self.sharded_run(fault, "-" + left_out if left_out else "*", self.shard_timeout)
                     if result is None and slow:
                         result = self.sharded_run(fault, slow, self.shard_timeout)
                     if result is None:
                         # The rest of the suite: what CTest runs besides the test binary.
                         result = self.suite_run(fault, self.binary_tests)
+                    if split:
+                        fault["without_split"] = "caught" if result else "survived"
+                        result = result or found
             return ("caught", result) if result else ("survived", "")
         finally:
             self.revert(fault, original)
@@ -283,7 +292,7 @@ class Copy:
             return failed[0].rstrip(",")
         return f"{fault['test']} (exit {rc}: a crash counts as caught)"
 
-    def sharded_run(self, fault, gtest_filter, timeout):
+    def sharded_run(self, fault, gtest_filter, timeout, tag="shard"):
         """The test binary's tests of gtest_filter in --ctest-jobs shards side by side, each
         stopping at its first failure; the first shard to fail stops the others. Returns the
         failed test or None."""
@@ -291,7 +300,7 @@ class Copy:
         n = self.args.ctest_jobs
         folder = os.path.join(self.args.scratch, "logs")
         os.makedirs(folder, exist_ok=True)
-        logs = [os.path.join(folder, f"{fault['id']}.shard{i}.log") for i in range(n)]
+        logs = [os.path.join(folder, f"{fault['id']}.{tag}{i}.log") for i in range(n)]
         procs = []
         for i in range(n):
             env = dict(os.environ, GTEST_TOTAL_SHARDS=str(n), GTEST_SHARD_INDEX=str(i))
@@ -381,6 +390,10 @@ def main():
         "xpexam-mutants-" + hashlib.sha1(ROOT.encode()).hexdigest()[:8])
     ap.add_argument("--scratch", default=default_scratch,
                     help="folder of the scratch copies, kept between runs (default %(default)s)")
+    ap.add_argument("--split", metavar="FILTER",
+                    help="generated faults: run the tests of this gtest filter on their own as "
+                         "well (e.g. 'Journeys/*'), and report the kill rate per layer without "
+                         "and with them")
     ap.add_argument("--test-turns", type=int, default=1,
                     help="copies that may run their tests at the same time (default 1)")
     args = ap.parse_args()
@@ -484,7 +497,7 @@ def main():
     if generated:
         # Every fault's outcome, to look at the survivors again without a run.
         save_generated(args.scratch, faults, results, details)
-        print_layer_table(faults, results)
+        print_layer_table(faults, results, args.split)
         survivors = [f for f in faults if results.get(f["id"]) == "survived"]
         if survivors:
             print("survivors:")
@@ -567,20 +580,32 @@ def save_generated(scratch, faults, results, details):
     os.replace(path + ".new", path)
 
 
-def print_layer_table(faults, results):
+def print_layer_table(faults, results, split=None):
     rows = {}
     for f in faults:
         status = results.get(f["id"])
         if status not in ("caught", "survived"):
             continue
-        row = rows.setdefault(f["file"].split("/", 1)[0], [0, 0])
+        row = rows.setdefault(f["file"].split("/", 1)[0], [0, 0, 0])
         row[0] += status == "caught"
         row[1] += 1
-    print(f"{'layer':<10} {'caught':>7} {'run':>5} {'kill rate':>10}")
+        row[2] += f.get("without_split", status) == "caught"
+    if split:
+        print(f"{'layer':<10} {'run':>5} {'without ' + split:>24} {'with it':>12}")
+    else:
+        print(f"{'layer':<10} {'caught':>7} {'run':>5} {'kill rate':>10}")
+    total = [0, 0, 0]
     for layer in suite.LAYERS:
         if layer in rows:
-            c, n = rows[layer]
-            print(f"{layer:<10} {c:>7} {n:>5} {100.0 * c / n:>9.0f}%")
+            c, n, w = rows[layer]
+            total = [a + b for a, b in zip(total, rows[layer])]
+            if split:
+                print(f"{layer:<10} {n:>5} {w:>13} ({100.0 * w / n:3.0f}%) {c:>5} ({100.0 * c / n:3.0f}%)")
+            else:
+                print(f"{layer:<10} {c:>7} {n:>5} {100.0 * c / n:>9.0f}%")
+    if split and total[1]:
+        c, n, w = total
+        print(f"{'total':<10} {n:>5} {w:>13} ({100.0 * w / n:3.0f}%) {c:>5} ({100.0 * c / n:3.0f}%)")
 
 
 if __name__ == "__main__":
