@@ -68,7 +68,8 @@ done
 # start_program <name> [bare]: the program on a fresh copy of the sample installation in
 # $work/<name>, with the records of a learner who used it before (nothing is reported at
 # start-up). Sets $run, $pid and $wid, and X Y WIDTH HEIGHT for the drawing area on the screen.
-# With "bare" no window manager runs, so the window is not framed.
+# With "bare" no window manager runs, so the window is not framed. $start_in and $start_as, when
+# set, are the folder it is started in and the command that starts it (its own copy by default).
 start_program() {
   run=$work/$1
   mkdir -p "$run/program" "$run/config"
@@ -81,8 +82,8 @@ start_program() {
   printf '0\r\n' >"$run/program/ksdata/288890.mxy"
   : >"$run/program/ksdata/288893.mxy"
   printf '欢迎\r\n' | iconv -f UTF-8 -t GBK >"$run/program/ksdata/170100.mxy"
-  (cd "$run/program" && XDG_CONFIG_HOME=$run/config XPEXAM_WINDOW_CHECK=$run/window_check exec ./xpexam) \
-    >"$run/program.out" 2>&1 &
+  (cd "${start_in:-$run/program}" && XDG_CONFIG_HOME=$run/config XPEXAM_WINDOW_CHECK=$run/window_check \
+    exec "${start_as:-./xpexam}") >"$run/program.out" 2>&1 &
   pid=$!
   find_window() {
     wid=$(x search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
@@ -286,7 +287,31 @@ scenario_titles() {
   echo "ok: the program's window is titled by the module, the second copy's notice by its own title"
 }
 
+# As a user starts it: from a launcher whose working folder is another one, through a link to
+# the executable on the PATH. The program finds its installation in the executable's own folder,
+# keeps its records there and writes nothing where it was started.
+scenario_started_elsewhere() {
+  mkdir -p "$work/launcher/bin" "$work/launcher/home"
+  ln -s "$work/elsewhere/program/xpexam" "$work/launcher/bin/xpexam"
+  start_in=$work/launcher/home start_as=$work/launcher/bin/xpexam start_program elsewhere
+  title_is() {
+    net=$(timeout 5 xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^[^=]*= "\(.*\)"$/\1/p')
+    [ "$net" = "$2" ]
+  }
+  # The module's title comes from the installation's bank.
+  poll title_is "$wid" "Windows XP 操作系统" || fail "the window is titled '$net': the installation was not found"
+  settle_screen || sleep 1
+  marker() { [ -f "$run/program/xpdata/288892.mxy" ] && [ ! -L "$run/program/xpdata/288892.mxy" ]; }
+  poll marker || fail "nothing was written in the program's own folder"
+  grep -q "$run/program" "$run/config/xpexam/registry.txt" ||
+    fail "the settings do not name the program's folder: $(cat "$run/config/xpexam/registry.txt")"
+  [ -z "$(ls -A "$work/launcher/home")" ] || fail "the program wrote where it was started: $(ls -A "$work/launcher/home")"
+  running || fail "the program ended"
+  stop_program
+  echo "ok: started through a link from another folder, the program uses its own folder"
+}
+
 # The scenario without a window manager stops it, so it comes last.
-for scenario in ${*:-minimise shrink titles minimise_without_window_manager}; do
+for scenario in ${*:-minimise shrink titles started_elsewhere minimise_without_window_manager}; do
   "scenario_$scenario"
 done
