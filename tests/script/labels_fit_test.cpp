@@ -167,6 +167,57 @@ TEST_P(LabelsFit, WhatLiesBesideAWidestValueIsDrawnAsBesideTheNarrowest) {
   }
 }
 
+// The question bar of an exam with its candidate panel open: each value stands clear of its
+// caption and inside the panel, and the title ends before the collapse button.
+TEST_P(LabelsFit, TheBarsTitleAndTheCandidatePanelsValuesStandClearOfTheirNeighbours) {
+  const Dpi& d = GetParam();
+  const std::string program = narrow_dir_ / "sample";
+  fs::copy(XPEXAM_SAMPLE_DIR, program, fs::copy_options::recursive);
+  fs::remove_all(program + "/ksdata");
+  testing::SeedRecords(program);
+  // The first sprint paper, signed in; the bar docks at the lower right of the centred desktop.
+  const int bar_x = (d.width - 800) / 2 + 800 - 332, bar_y = (d.height - 600) / 2 + 600 - 242;
+  const std::string shot = narrow_dir_ / "bar.png";
+  const std::string out = testing::RunScript(
+      work_, program,
+      "wait 300\nclick " + d.HomeAt(534, 276) + "\nwait 300\nclick " + d.HomeAt(436, 177) +
+          "\nwait 300\nclick 329 392\nwait 3000\nclick " + std::to_string(bar_x + 163) + " " +
+          std::to_string(bar_y + 198) + "\nwait 300\nshot " + shot + "\ndump\n",
+      d.Options());
+  Screens bar;
+  bar.dump = testing::ParseDump(out);
+  const testing::Screenshot screen(shot);
+  const Rect panel = bar.At("FrmTm.FrmKSXX");
+  ASSERT_EQ(bar.dump["FrmTm.FrmKSXX"]["visible"], "1") << out;
+  // Dark text on the panel's light face.
+  auto ink_columns = [&](const Rect& r, int from, int to) {
+    int first = -1, last = -1;
+    for (int x = from; x < to; ++x)
+      for (int y = r.y; y < r.y + r.h; ++y)
+        if (Ink(screen.At(x, y))) {
+          if (first < 0) first = x;
+          last = x;
+        }
+    return std::pair{first, last};
+  };
+  const char* values[] = {"KsName1", "KsZWH1", "KsCC1", "KsDAH1", "KsKM1", "KsSFZ1"};
+  for (int k = 0; k < 6; ++k) {
+    SCOPED_TRACE(values[k]);
+    const Rect caption = bar.At("FrmTm.Label1(" + std::to_string(k) + ")");
+    const Rect value = bar.At(std::string("FrmTm.") + values[k]);
+    ASSERT_GT(value.w, 0);
+    const auto [caption_first, caption_last] = ink_columns(caption, caption.x, value.x);
+    EXPECT_GE(caption_first, 0) << "the caption is not seen";
+    EXPECT_LT(caption_last, value.x - 1) << "the caption runs into its value";
+    EXPECT_GE(ink_columns(value, value.x, value.x + value.w).first, 0) << "the value is not seen";
+    // Inside the panel and clear of the bar's frame.
+    EXPECT_LE(value.x + value.w, panel.x + panel.w - 4) << "the value runs out of the panel";
+  }
+  const Rect title = bar.At("FrmTm.LblBiao"), collapse = bar.At("FrmTm.LblZXH");
+  EXPECT_GT(title.w, 0);
+  EXPECT_LT(title.x + title.w, collapse.x) << bar.dump["FrmTm.LblBiao"]["caption"];
+}
+
 INSTANTIATE_TEST_SUITE_P(Dpi, LabelsFit, ::testing::ValuesIn(kDpis),
                          [](const auto& info) { return std::to_string(info.param.dpi) + "dpi"; });
 
