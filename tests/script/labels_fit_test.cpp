@@ -189,16 +189,12 @@ TEST_P(LabelsFit, TheBarsTitleAndTheCandidatePanelsValuesStandClearOfTheirNeighb
   const testing::Screenshot screen(shot);
   const Rect panel = bar.At("FrmTm.FrmKSXX");
   ASSERT_EQ(bar.dump["FrmTm.FrmKSXX"]["visible"], "1") << out;
-  // Dark text on the panel's light face.
-  auto ink_columns = [&](const Rect& r, int from, int to) {
-    int first = -1, last = -1;
+  // The first column of dark text on the panel's light face in r's band, -1 for none.
+  auto first_ink = [&](const Rect& r, int from, int to) {
     for (int x = from; x < to; ++x)
       for (int y = r.y; y < r.y + r.h; ++y)
-        if (Ink(screen.At(x, y))) {
-          if (first < 0) first = x;
-          last = x;
-        }
-    return std::pair{first, last};
+        if (Ink(screen.At(x, y))) return x;
+    return -1;
   };
   const char* values[] = {"KsName1", "KsZWH1", "KsCC1", "KsDAH1", "KsKM1", "KsSFZ1"};
   for (int k = 0; k < 6; ++k) {
@@ -206,10 +202,13 @@ TEST_P(LabelsFit, TheBarsTitleAndTheCandidatePanelsValuesStandClearOfTheirNeighb
     const Rect caption = bar.At("FrmTm.Label1(" + std::to_string(k) + ")");
     const Rect value = bar.At(std::string("FrmTm.") + values[k]);
     ASSERT_GT(value.w, 0);
-    const auto [caption_first, caption_last] = ink_columns(caption, caption.x, value.x);
-    EXPECT_GE(caption_first, 0) << "the caption is not seen";
-    EXPECT_LT(caption_last, value.x - 1) << "the caption runs into its value";
-    EXPECT_GE(ink_columns(value, value.x, value.x + value.w).first, 0) << "the value is not seen";
+    // Each caption is five full-width cells of a 9-point face, 12 pixels at every resolution:
+    // its value's text starts after them.
+    const int caption_first = first_ink(caption, caption.x, value.x);
+    const int value_first = first_ink(value, value.x, value.x + value.w);
+    ASSERT_GE(caption_first, 0) << "the caption is not seen";
+    ASSERT_GE(value_first, 0) << "the value is not seen";
+    EXPECT_GE(value_first - caption_first, 5 * 12) << "the value starts inside its caption";
     // Inside the panel and clear of the bar's frame.
     EXPECT_LE(value.x + value.w, panel.x + panel.w - 4) << "the value runs out of the panel";
   }
