@@ -42,6 +42,10 @@ struct Dpi {
 
 const Dpi kDpis[] = {{96, 1024, 768, 15}, {120, 1280, 1024, 12}, {144, 1600, 1200, 10}};
 
+// Best scores of papers 0 to 3 in the run of widest values: every score is a multiple of 2.5,
+// so half of them end in ".5", and 100.
+const char* const kWideScores[] = {"12.5", "97.5", "100", "97.5"};
+
 struct Rect {
   int x = 0, y = 0, w = 0, h = 0;
 };
@@ -82,11 +86,9 @@ class LabelsFit : public ::testing::TestWithParam<Dpi> {
       std::ofstream(path, std::ios::binary) << platform::Utf8ToGbk(utf8);
     };
     if (wide) {
-      // Papers 0 to 3: a full date, the scores of half the exam's results and 100, every
-      // question of the paper wrong.
-      const char* scores[] = {"12.5", "97.5", "100", "97.5"};
+      // Papers 0 to 3: a full date, a score of four characters or 100, every question wrong.
       std::string history, wrong;
-      for (const char* s : scores) history += std::string("2026-12-31 23:59:59\r\n") + s + "\r\nE\r\n";
+      for (const char* s : kWideScores) history += std::string("2026-12-31 23:59:59\r\n") + s + "\r\nE\r\n";
       write(ksdata + BaseName(frame::PaperHistoryFile()), history);
       for (int q = 1; q <= 40; ++q) wrong += platform::ZeroPad(q % 12, 2) + platform::ZeroPad(q, 2);
       for (int p = 0; p < 4; ++p) write(ksdata + BaseName(frame::PaperWrongFile(p)), wrong + "\r\n");
@@ -122,13 +124,12 @@ TEST_P(LabelsFit, WhatLiesBesideAWidestValueIsDrawnAsBesideTheNarrowest) {
     const char* screen;
     std::string label;
     const char* narrowest;  // the captions the two runs must show
-    const char* widest;
+    const char* widest;     // nullptr: the sample's own
   };
   std::vector<Placement> placements;
-  const char* scores[] = {"12.5", "97.5", "100", "97.5"};
   for (int p = 0; p < 4; ++p) {
     const std::string row = "(" + std::to_string(p) + ")";
-    placements.push_back({"papers", "FrmFengmian.LblShiJuanScore" + row, "0", scores[p]});  // over its caption's gap
+    placements.push_back({"papers", "FrmFengmian.LblShiJuanScore" + row, "0", kWideScores[p]});  // over its caption's gap
     placements.push_back({"papers", "FrmFengmian.LblShiJuanTime" + row, "最后考试时间：您还未考试！",
                           "最后考试时间：2026-12-31 23:59"});
     placements.push_back({"papers", "FrmFengmian.LblShiJuanCuoTi" + row, "(0)", "(40)"});
@@ -137,6 +138,7 @@ TEST_P(LabelsFit, WhatLiesBesideAWidestValueIsDrawnAsBesideTheNarrowest) {
     for (const char* counter : {"Wei", "YI"})
       placements.push_back({screen, std::string("FrmFengmian.Lbl") + (screen[0] == 'b' ? "BiaoZhi" : "CuoTi") + counter,
                             "0", "250"});
+  // The sample's version line, twelve digits, is the footer's widest value.
   placements.push_back({"home", "FrmFengmian.LblInfo(0)", "题库版本：V", nullptr});
 
   for (const Placement& p : placements) {
@@ -154,7 +156,7 @@ TEST_P(LabelsFit, WhatLiesBesideAWidestValueIsDrawnAsBesideTheNarrowest) {
       for (int y = r.y; y < r.y + r.h; ++y)
         if (Ink(before.At(x, y))) beside = x;
     ASSERT_GE(beside, 0) << "nothing beside it";
-    // One character's cell of it, and the rest of the band up to there, stay as they were.
+    // One character's cell of it stays as it was.
     int differ = 0, first = -1;
     for (int x = beside; x < beside + 12; ++x)
       for (int y = r.y; y < r.y + r.h; ++y)
