@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "forms/graphics.h"
 #include "frame/data_picture.h"
 #include "desktop/papers.h"
 #include "desktop/session_plan.h"
@@ -53,6 +54,25 @@ int SprintRule(int papers) {
   if (papers >= 8 && papers <= 11) return 3;
   if (papers >= 12 && papers <= 15) return 5;
   return 7;
+}
+
+// The score caption and its gap: four blanks, as wide as four digits, before "分".
+constexpr const char* kScoreWords = "最好成绩：";
+constexpr const char* kScoreGap = "    ";
+
+// Where a caption's first `text` ends, in twips from the caption's left.
+double TextEnd(const forms::Label& caption, const std::string& text) {
+  forms::TextStyle style;
+  style.font = caption.GetFont();
+  return forms::PixelsToTwips(forms::MeasureText(text, style).width);
+}
+
+// The score stands at its place when it fits before "分"; a wider one (12.5, 97.5, 100) ends
+// where the gap ends, never left of the gap's start.
+void PlaceScore(forms::Label& score, const forms::Label& caption) {
+  const double gap_start = caption.Left() + TextEnd(caption, kScoreWords);
+  const double gap_end = caption.Left() + TextEnd(caption, std::string(kScoreWords) + kScoreGap);
+  score.SetLeft(std::max(gap_start, std::min(score.Left(), gap_end - score.Width())));
 }
 
 // A paper's exam: its questions all start unfinished.
@@ -119,7 +139,7 @@ void FrmFengmian::LayOutPaperPanel() {
     }
     LblShiJuanBiao[i].SetFontBold(true);
     for (forms::Label* l : {&LblShiJuanTime[i], &LblShiJuanSSSS[i], &LblShiJuanCuoTi[i]}) l->SetForeColor(0x666666);
-    LblShiJuanSSSS[i].SetCaption("最好成绩：    分");
+    LblShiJuanSSSS[i].SetCaption(std::string(kScoreWords) + kScoreGap + "分");
     LblShiJuanScore[i].SetFontBold(true);
     LblShiJuanScore[i].SetForeColor(0xE97F0C);
     LblShiJuanScore[i].SetAlignment(forms::TextAlign::kCenter);
@@ -137,6 +157,7 @@ void FrmFengmian::LayOutPaperPanel() {
     LblShiJuanCuoTi[i].SetCaption("(" + std::to_string(platform::Len(wrong) / 4) + ")");
     LblShiJuanTime[i].SetCaption("最后考试时间：" + platform::Left(mPaperHistory.Time(i), 16));
     LblShiJuanScore[i].SetCaption(mPaperHistory.Best(i));
+    PlaceScore(LblShiJuanScore[i], LblShiJuanSSSS[i]);
   }
   ImgSuiJi.Move(ScaleX(2730), ScaleY(90));
   if (auto picture = DataPictureOrNone("l20066", kBuildTag)) ImgSuiJi.SetPicture(picture);

@@ -565,6 +565,22 @@ TEST(Text, PointsBecomePixelsByTheScreenResolution) {
   EXPECT_EQ(MeasureText("汉字", Style("宋体", 9)).height, height);
 }
 
+// Layouts that put a value over a caption's blanks or into a fixed count of columns rely on the
+// Song face's half-width characters, blanks included, being half a full-width one (rounded up
+// at odd pixel sizes), in every size and weight the windows use.
+TEST(Text, TheSongFacesHalfWidthCharactersAreHalfAFullWidthOne) {
+  for (double points : {9.0, 10.0, 10.5, 11.0, 12.0, 14.0, 20.0})
+    for (bool bold : {false, true}) {
+      TextStyle style = Style("宋体", points);
+      style.font.bold = bold;
+      const int full = MeasureText("汉", style).width;
+      SCOPED_TRACE(std::to_string(full) + (bold ? " pixels, bold" : " pixels"));
+      EXPECT_EQ(MeasureText("最好成绩：", style).width, 5 * full);
+      for (char c = ' '; c <= '~'; ++c)
+        EXPECT_EQ(MeasureText(std::string(4, c), style).width, 4 * ((full + 1) / 2)) << "'" << c << "'";
+    }
+}
+
 TEST(Text, MeasurementsFollowLinesWrappingAndAccessKeys) {
   const TextStyle plain = Style();
   TextStyle keys = plain;

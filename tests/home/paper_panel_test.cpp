@@ -61,6 +61,24 @@ TEST_F(PaperPanelTest, RowsAndViews) {
   EXPECT_FALSE(Ui(home).LblNoHis.Visible());
 }
 
+// The caption "最好成绩：    分" has its gap 60 to 84 pixels from its left: a score stands 68
+// pixels in, or ends at the gap's end when it is wider than the room there, but never starts
+// before the gap.
+TEST_F(PaperPanelTest, AScoreStandsAtItsPlaceOrEndsWhereTheCaptionsGapEnds) {
+  const struct {
+    const char* best;
+    int left;  // pixels from the caption's left
+  } cases[] = {{"0", 68}, {"85", 68}, {"100", 66}, {"12.5", 60}, {"97.5", 60}, {"1000.5", 60}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.best);
+    Write(InstallName(frame::PaperHistoryFile()), {"2026-01-02 10:20:30", c.best, "E"});
+    FrmFengmian& home = Home();
+    ASSERT_EQ(Ui(home).LblShiJuanScore[0].Caption(), c.best);
+    EXPECT_EQ(Ui(home).LblShiJuanScore[0].ScreenRect().x - Ui(home).LblShiJuanSSSS[0].ScreenRect().x, c.left);
+    home.Unload();
+  }
+}
+
 TEST_F(PaperPanelTest, PapersTabShowsSprintPapersUntilAllReach75) {
   struct Case {
     std::vector<std::string> history;
