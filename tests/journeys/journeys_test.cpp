@@ -17,10 +17,15 @@
 //   # reply: PATH TEXT       what an answering server sends for a request of PATH (others: 404)
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <regex>
 #include <sstream>
 
 #include "platform/codepage.h"
@@ -121,13 +126,36 @@ TEST_P(Journey, RecordsWhatTheApprovedCopyRecords) {
   const JourneySetup setup = ReadSetup(script);
 
   TempDir work;
-  const std::string program = work / "prog";
+  // The program folder has the same path on every run, since windows such as the About box
+  // draw it; a lock keeps two runs of one journey (two builds on one machine) apart.
+  // Its length is that of a scratch folder's, which the settings store's size shows.
+  uint32_t fnv = 2166136261u;
+  for (unsigned char c : name) fnv = (fnv ^ c) * 16777619u;
+  char tag[8];
+  std::snprintf(tag, sizeof tag, "%06x", fnv & 0xFFFFFF);
+  const std::string folder = (fs::temp_directory_path() / ("xpexam-" + std::string(tag))).string();
+  const std::string program = folder + "/prog";
+  fs::create_directories(folder);
+  const int lock = ::open((folder + ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+  ASSERT_GE(lock, 0);
+  ::flock(lock, LOCK_EX);
+  struct Unlock {
+    int fd;
+    std::string dir;
+    ~Unlock() {
+      std::error_code ec;
+      fs::remove_all(dir, ec);
+      ::close(fd);
+    }
+  } unlock{lock, folder};
+  fs::remove_all(program);
   LinkSampleInstallation(program);
   if (setup.records == "first") fs::remove_all(program + "/ksdata");
   for (const auto& path : setup.removes) fs::remove(program + "/" + path);
   for (const auto& [path, bytes] : setup.writes) {
     fs::remove(program + "/" + path);
-    work.Write("prog/" + path, bytes);
+    fs::create_directories(fs::path(program + "/" + path).parent_path());
+    std::ofstream(program + "/" + path, std::ios::binary) << bytes;
   }
 
   // The server: every request is written down before it is answered, so that the checkpoint
@@ -174,6 +202,8 @@ TEST_P(Journey, RecordsWhatTheApprovedCopyRecords) {
   }
   ::unlink(platform::InstanceLockPath(program).c_str());
   std::string received = ReadAll(record);
+  // A refused connection's report names the port and the time it took, which differ from run to run.
+  received = std::regex_replace(received, std::regex("port [0-9]+ after [0-9]+ ms"), "port <port> after <ms> ms");
   for (const std::string& line : Lines(said)) {
     std::string shown = line;
     for (const auto& [from, to] : {std::pair{program, std::string("<program>")}, {work.path(), "<work>"}, {url, "<server>"}})
