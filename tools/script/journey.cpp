@@ -11,6 +11,7 @@
 #include "forms/dump.h"
 #include "forms/graphics.h"
 #include "platform/codepage.h"
+#include "platform/osversion.h"
 
 namespace xpexam::script {
 
@@ -123,6 +124,8 @@ std::string JourneyRecorder::Normalise(std::string text) const {
   if (!options_.config_dir.empty()) ReplaceAll(text, options_.config_dir, "<config>");
   ReplaceAll(text, options_.program_dir, "<program>");
   if (!options_.work_dir.empty()) ReplaceAll(text, options_.work_dir, "<work>");
+  // The system's version, which an error report carries, is the machine's.
+  ReplaceAll(text, "osver=" + platform::OsVersion() + "&", "osver=<os>&");
   return text;
 }
 
@@ -181,7 +184,12 @@ std::map<std::string, std::string> JourneyRecorder::ReadFiles() const {
       std::ifstream in(it->path(), std::ios::binary);
       std::stringstream bytes;
       bytes << in.rdbuf();
-      files[shown + "/" + fs::relative(it->path(), root).generic_string()] = bytes.str();
+      // The log's reports name the machine's system version; the record names it <os>, size included.
+      std::string text = bytes.str();
+      static const std::string os = platform::Utf8ToGbk("系统版本:" + platform::OsVersion() + ",");
+      static const std::string shown_os = platform::Utf8ToGbk("系统版本:<os>,");
+      ReplaceAll(text, os, shown_os);
+      files[shown + "/" + fs::relative(it->path(), root).generic_string()] = std::move(text);
     }
   };
   walk(options_.program_dir, "<program>");

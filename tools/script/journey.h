@@ -4,7 +4,8 @@
 // screen's pixels with the pointer (a hash; the picture is saved when asked), every file the
 // program wrote in its folder and its settings store, and the requests the servers got.
 // The first checkpoint lists everything. Paths of the run's own folders and the server's address
-// are written as <program>, <config>, <work> and <server>, so that a record reads the same on any machine.
+// are written as <program>, <config>, <work> and <server>, and the system's version in an error
+// report or the log as <os>, so that a record reads the same on any machine.
 #include <map>
 #include <ostream>
 #include <string>
