@@ -278,9 +278,14 @@ void JourneyRecorder::Checkpoint(int line, const std::string& label) {
 
   if (!options_.requests_file.empty()) {
     std::ifstream in(options_.requests_file, std::ios::binary);
+    // Requests made side by side reach the server in either order: those since the checkpoint
+    // before are written sorted.
     size_t n = 0;
+    std::vector<std::string> fresh;
     for (std::string request; std::getline(in, request); ++n)
-      if (n >= requests_seen_) out_ << "request " << Normalise(request) << "\n";
+      if (n >= requests_seen_) fresh.push_back(Normalise(request));
+    std::sort(fresh.begin(), fresh.end());
+    for (const auto& request : fresh) out_ << "request " << request << "\n";
     requests_seen_ = std::max(requests_seen_, n);
   }
   out_.flush();

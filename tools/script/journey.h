@@ -2,7 +2,7 @@
 // A journey's record: at each checkpoint of a script, what changed since the checkpoint before
 // in everything a learner can see or keep: the windows and controls (forms::DumpState), the
 // screen's pixels with the pointer (a hash; the picture is saved when asked), every file the
-// program wrote in its folder and its settings store, and the requests the servers got.
+// program wrote in its folder and its settings store, and the requests the servers got (sorted within a checkpoint).
 // The first checkpoint lists everything. Paths of the run's own folders and the server's address
 // are written as <program>, <config>, <work> and <server>, and the system's version in an error
 // report or the log as <os>, so that a record reads the same on any machine.
