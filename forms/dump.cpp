@@ -107,6 +107,8 @@ void DumpWindows(std::ostream& out, bool state) {
         out << "  Timer " << (t->Index() >= 0 ? t->Name() + "(" + std::to_string(t->Index()) + ")" : t->Name())
             << " enabled=" << (t->Enabled() ? 1 : 0) << " interval=" << t->Interval() << "\n";
   }
+  if (state)
+    for (const InputGrab* g : Wm().Grabs()) out << g->DumpText();
   if (auto tip = Wm().Tooltip())
     out << "Tooltip x=" << tip->box.x << " y=" << tip->box.y << " w=" << tip->box.w << " h=" << tip->box.h
         << " text=" << DumpQuote(tip->text) << "\n";
