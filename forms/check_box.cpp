@@ -39,6 +39,13 @@ void CheckBox::OnMouseUp(int button, int, int x, int y) {
   if (x >= 0 && y >= 0 && x < r.w && y < r.h) Toggle();
 }
 
+// The second press of a double-click is a press like the first: its release toggles the box
+// again, as XP's check boxes do.
+void CheckBox::OnDblClick(int, int) {
+  pressed_ = true;
+  Invalidate();
+}
+
 void CheckBox::OnKeyDown(int key_code, int shift) {
   if (key_code == kKeySpace && shift == 0) Toggle();
 }

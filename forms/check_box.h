@@ -27,6 +27,7 @@ class CheckBox : public TextControl {
   void Paint(Painter& p, const Rect& r) override;
   void OnMouseDown(int button, int shift, int x, int y) override;
   void OnMouseUp(int button, int shift, int x, int y) override;
+  void OnDblClick(int x, int y) override;
   void OnKeyDown(int key_code, int shift) override;
   void OnFocus(bool got) override;
   std::string DumpFields() const override;

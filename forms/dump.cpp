@@ -5,6 +5,7 @@
 
 #include "forms/app.h"
 #include "forms/form.h"
+#include "forms/label.h"
 #include "forms/list_box.h"
 #include "forms/text_box.h"
 #include "forms/text_control.h"
@@ -72,6 +73,8 @@ std::string StateFields(const Control& c) {
     s += " sel=" + std::to_string(b->SelStart()) + "+" + std::to_string(b->SelLength()) +
          " top=" + std::to_string(b->TopLine()) + " scrollx=" + std::to_string(b->ScrollX());
   if (auto* l = dynamic_cast<const ListBox*>(&c)) s += " top=" + std::to_string(l->TopIndex());
+  // A label's frame line shows only where one is drawn (the mini bar's restore label on hover).
+  if (auto* l = dynamic_cast<const Label*>(&c); l && l->BorderStyle() != BoxBorder::kNone) s += " border=1";
   return s;
 }
 
@@ -104,6 +107,8 @@ void DumpWindows(std::ostream& out, bool state) {
         out << "  Timer " << (t->Index() >= 0 ? t->Name() + "(" + std::to_string(t->Index()) + ")" : t->Name())
             << " enabled=" << (t->Enabled() ? 1 : 0) << " interval=" << t->Interval() << "\n";
   }
+  if (state)
+    for (const InputGrab* g : Wm().Grabs()) out << g->DumpText();
   if (auto tip = Wm().Tooltip())
     out << "Tooltip x=" << tip->box.x << " y=" << tip->box.y << " w=" << tip->box.w << " h=" << tip->box.h
         << " text=" << DumpQuote(tip->text) << "\n";

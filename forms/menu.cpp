@@ -5,6 +5,7 @@
 
 #include "forms/color.h"
 #include "forms/draw.h"
+#include "forms/dump.h"
 #include "forms/runtime.h"
 
 namespace xpexam::forms {
@@ -88,6 +89,19 @@ class PopupSession : public InputGrab {
   bool Empty() const { return levels_.empty(); }
   bool Done() const { return done_; }
   MenuItem* Chosen() const { return chosen_; }
+
+  std::string DumpText() const override {
+    std::string out;
+    for (const Level& level : levels_) {
+      std::string items;
+      for (const MenuItem* item : level.items)
+        items += (items.empty() ? "" : "|") + item->Caption() + (item->Enabled() ? "" : "(disabled)");
+      out += "Menu x=" + std::to_string(level.box.x) + " y=" + std::to_string(level.box.y) +
+             " w=" + std::to_string(level.box.w) + " h=" + std::to_string(level.box.h) +
+             " hot=" + std::to_string(level.hot) + " items=" + DumpQuote(items) + "\n";
+    }
+    return out;
+  }
 
   void Handle(const InputEvent& e) override {
     switch (e.type) {

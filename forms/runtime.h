@@ -122,6 +122,8 @@ class InputGrab {
   virtual void Handle(const InputEvent& e) = 0;
   // Drawn above every window.
   virtual void Paint(Painter& /*painter*/) {}
+  // What a journey's dump shows of it (a popup menu's levels); empty for none.
+  virtual std::string DumpText() const { return ""; }
 };
 
 // Where an input event goes: a control, or the window itself when control is null.
