@@ -154,7 +154,7 @@ struct StepCodeForm {
 template <typename T>
 struct Required {
   T value;
-  constexpr Required(T v) : value(v) {}  // NOLINT: written as the plain value in a row
+  constexpr Required(T v) : value(v) {}  // implicit: a row writes the plain value
   constexpr operator T() const { return value; }
 };
 

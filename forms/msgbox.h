@@ -18,7 +18,8 @@ struct MsgStyle {
   MsgIcon icon = kNoIcon;
   MsgDefaultButton default_button = kDefaultButton1;
 
-  constexpr MsgStyle(MsgButtons b = kOkOnly, MsgIcon i = kNoIcon, MsgDefaultButton d = kDefaultButton1)  // NOLINT
+  // Implicit, so that a box with buttons only is asked for by its buttons.
+  constexpr MsgStyle(MsgButtons b = kOkOnly, MsgIcon i = kNoIcon, MsgDefaultButton d = kDefaultButton1)
       : buttons(b), icon(i), default_button(d) {}
 };
 constexpr MsgStyle operator+(MsgStyle s, MsgIcon i) { return MsgStyle(s.buttons, i, s.default_button); }
