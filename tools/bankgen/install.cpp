@@ -97,7 +97,7 @@ void CheckBank(Bank& bank) {
       std::string where = "unit " + std::to_string(u + 1) + " question " + std::to_string(q + 1) + " (" +
                           question.text() + ")";
       const auto& recs = question.records();
-      if (recs.empty() || recs.back().code != "9999") throw std::runtime_error(where + ": not finished");
+      if (recs.empty() || desktop::ClassifyStepCode(recs.back().code) != desktop::StepCodeFamily::kFinal) throw std::runtime_error(where + ": not finished");
       if (recs.size() > 99) throw std::runtime_error(where + ": more than 99 records");
       for (size_t s = 0; s < recs.size(); ++s) {
         const Record& r = recs[s];
