@@ -26,6 +26,32 @@ namespace {
 constexpr double kSecondLegLeft = -100;
 constexpr int kMostDriftTicks = 30;  // three seconds of the 100 ms engine tick
 
+// The frame that flashes where the pointer acts: green for a double click, yellow for a right
+// click, red for everything else. A new action stops the build here until it has its colour.
+constexpr forms::Color FlashColour(A action) {
+  constexpr forms::Color kRed = 0xFF, kGreen = 0xFF00, kYellow = 0xFFFF;
+  switch (action) {
+    case A::kDoubleClick: return kGreen;
+    case A::kRightClick:
+    case A::kRightPopup: return kYellow;
+    case A::kNone:
+    case A::kClick:
+    case A::kUnaimedClick:
+    case A::kLeftPopup:
+    case A::kPress:
+    case A::kKey:
+    case A::kRubberBand:
+    case A::kDrag:
+    case A::kTyping:
+    case A::kHandleDrag:
+    case A::kMenuBar:
+    case A::kListChoice:
+    case A::kLocationChoice:
+    case A::kFinal: return kRed;
+  }
+  return kRed;
+}
+
 }  // namespace
 
 void FrmYanShi::TabClick() {
@@ -118,14 +144,7 @@ FrmYanShi::Leg FrmYanShi::EngineTick() {
   return ActOnArrival(rec, action);
 }
 
-void FrmYanShi::SetFlashColour(A action) {
-  if (action == A::kDoubleClick)
-    Shape5.SetBorderColor(0xFF00);
-  else if (action == A::kRightClick || action == A::kRightPopup)
-    Shape5.SetBorderColor(0xFFFF);
-  else
-    Shape5.SetBorderColor(0xFF);
-}
+void FrmYanShi::SetFlashColour(A action) { Shape5.SetBorderColor(FlashColour(action)); }
 
 bool FrmYanShi::TravelOrLeave() {
   mPointerX += mDeltaX;

@@ -33,6 +33,42 @@ void ShowTargetPointer(forms::Label& box, const StepRecord& rec) {
   box.SetMousePointer(forms::PointerStyle::kCustom);
 }
 
+// Where the desktop checks each completing event. A new event stops the build here until it
+// names the handler that checks it, and an event of a family's row that no handler checks stops
+// it at the assertion below.
+enum class CheckSite { kNowhere, kPressOnTarget, kReleaseOnTarget, kDoubleClickOnTarget, kOverTarget, kTyping, kTimer3, kLoad };
+
+constexpr CheckSite CheckedIn(CompletingEvent event) {
+  using E = CompletingEvent;
+  switch (event) {
+    case E::kNone: return CheckSite::kNowhere;
+    case E::kRightPress:
+    case E::kCodedPress: return CheckSite::kPressOnTarget;  // Label1_MouseDown
+    case E::kLeftClick:
+    case E::kAnyRelease:
+    case E::kTypedThenRelease: return CheckSite::kReleaseOnTarget;  // Label1_MouseUp
+    case E::kDoubleClick: return CheckSite::kDoubleClickOnTarget;   // Label1_DblClick
+    case E::kHover: return CheckSite::kOverTarget;                  // Label1_MouseMove
+    case E::kTypedRelaxed:
+    case E::kTypedExactCase:
+    case E::kTypedOnEnter:
+    case E::kSelection: return CheckSite::kTyping;  // desktop_window_typing.cpp
+    case E::kAutomatic: return CheckSite::kTimer3;  // desktop_window_layout.cpp
+    case E::kOnLoad: return CheckSite::kLoad;       // desktop_window_advance.cpp
+  }
+  return CheckSite::kNowhere;
+}
+
+constexpr bool EveryCompletingEventIsChecked() {
+  for (const StepFamilyRow& row : kStepFamilyRows)
+    for (uint32_t bit = 1; bit != 0; bit <<= 1)
+      if ((static_cast<uint32_t>(row.completes.value) & bit) &&
+          CheckedIn(static_cast<CompletingEvent>(bit)) == CheckSite::kNowhere)
+        return false;
+  return true;
+}
+static_assert(EveryCompletingEventIsChecked(), "a family completes on an event no handler of the desktop checks");
+
 }  // namespace
 
 void FrmMain::Label1_MouseDown(int button, int shift, double, double) {

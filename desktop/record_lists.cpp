@@ -85,27 +85,18 @@ ListWithFlags RemoveCodes(std::string_view list, std::string_view flags, const s
   return {platform::Replace(keyed, "_", ""), new_flags};
 }
 
-std::string MarkFlagsWhole(std::string_view flags, const std::vector<bool>& completed) {
+std::string MarkCodesReviewed(std::string_view list, std::string_view flags, const std::vector<std::string>& codes) {
+  const std::string keyed = KeyedCopy(list);
   std::vector<std::string> chars = platform::Chars(flags);
-  for (size_t i = 0; i < completed.size() && i < chars.size(); ++i)
-    if (completed[i]) chars[i] = "T";
+  for (const auto& code : codes) {
+    const long k = FindInKeyed(keyed, code);
+    if (k == 0) continue;
+    const long e = EntryOfKeyedPosition(k);
+    if (e <= static_cast<long>(chars.size())) chars[static_cast<size_t>(e - 1)] = "T";
+  }
   std::string out;
   out.reserve(flags.size());
   for (const std::string& c : chars) out += c;
-  return out;
-}
-
-std::string MarkFlagsUnreviewed(std::string_view flags, const std::vector<bool>& completed) {
-  std::string out;
-  size_t j = 0;
-  for (const auto& c : platform::Chars(flags)) {
-    if (c == "F") {
-      out += (j < completed.size() && completed[j]) ? "T" : "F";
-      ++j;
-    } else {
-      out += c;
-    }
-  }
   return out;
 }
 
@@ -114,6 +105,10 @@ void AppendToList(const std::string& list_file, const std::string& flag_file,
   const std::string list = AppendCodes(ReadRecordLine(list_file), codes);
   WriteRecordLine(list_file, list);
   WriteRecordLine(flag_file, ExtendFlags(ReadRecordLine(flag_file), CodeCount(list)));
+}
+
+void MarkReviewed(const std::string& list_file, const std::string& flag_file, const std::vector<std::string>& codes) {
+  WriteRecordLine(flag_file, MarkCodesReviewed(ReadRecordLine(list_file), ReadRecordLine(flag_file), codes));
 }
 
 void RemoveFromList(const std::string& list_file, const std::string& flag_file,

@@ -49,15 +49,16 @@ struct ListWithFlags {
 // Removes every listed code with its flag; codes the list does not hold are ignored.
 ListWithFlags RemoveCodes(std::string_view list, std::string_view flags, const std::vector<std::string>& codes);
 
-// Whole-list review: flag i turns "T" when completed[i-1]; flags past the line's end stay absent.
-std::string MarkFlagsWhole(std::string_view flags, const std::vector<bool>& completed);
-// Unreviewed review: the j-th "F" of the line belongs to session question j.
-std::string MarkFlagsUnreviewed(std::string_view flags, const std::vector<bool>& completed);
+// The review flag of every listed code turns "T"; a code the list does not hold, or one past the
+// flags' end, changes nothing. Marked by code, so marking the same codes again changes nothing.
+std::string MarkCodesReviewed(std::string_view list, std::string_view flags, const std::vector<std::string>& codes);
 
 // --- File-level operations, each opening and closing its files itself ---
 // Appends the codes to the list file and extends its flag file; both files are rewritten.
 void AppendToList(const std::string& list_file, const std::string& flag_file,
                   const std::vector<std::string>& codes);
+// Marks the codes reviewed (MarkCodesReviewed); the flag file is rewritten.
+void MarkReviewed(const std::string& list_file, const std::string& flag_file, const std::vector<std::string>& codes);
 // Removes the codes and their flags; both files are rewritten.
 void RemoveFromList(const std::string& list_file, const std::string& flag_file,
                     const std::vector<std::string>& codes);

@@ -21,11 +21,11 @@ std::optional<KindRow> FindKindRow(SessionKind kind) {
     case K::kUnitDone:             return KindRow{kAsm,    L::kUnit,  E::kNone,   T::kUnitDone,     P::kUnits,        R::kNothing,                 true};
     case K::kUnitNotDone:          return KindRow{kAsm,    L::kUnit,  E::kNone,   T::kUnitNotDone,  P::kUnits,        R::kUnitProgressUndone,      true};
     case K::kRandomPaper:          return KindRow{kAsm,    L::kPaper, E::kRandom, T::kRandomPaper,  P::kNone,         R::kNothing,                 true};
-    case K::kBookmarksAll:         return KindRow{kAsm,    L::kNone,  E::kNone,   T::kBookmarks,    P::kBookmarks,    R::kBookmarkFlagsWhole,      false};
-    case K::kBookmarksNotReviewed: return KindRow{kAsm,    L::kNone,  E::kNone,   T::kBookmarks,    P::kBookmarks,    R::kBookmarkFlagsUnreviewed, false};
+    case K::kBookmarksAll:         return KindRow{kAsm,    L::kNone,  E::kNone,   T::kBookmarks,    P::kBookmarks,    R::kBookmarkFlags,           false};
+    case K::kBookmarksNotReviewed: return KindRow{kAsm,    L::kNone,  E::kNone,   T::kBookmarks,    P::kBookmarks,    R::kBookmarkFlags,           false};
     case K::kBookmarksReviewed:    return KindRow{kAsm,    L::kNone,  E::kNone,   T::kBookmarks,    P::kBookmarks,    R::kNothing,                 false};
-    case K::kWrongAll:             return KindRow{kAsm,    L::kNone,  E::kNone,   T::kWrongAnswers, P::kWrongAnswers, R::kWrongFlagsWhole,         true};
-    case K::kWrongNotReviewed:     return KindRow{kAsm,    L::kNone,  E::kNone,   T::kWrongAnswers, P::kWrongAnswers, R::kWrongFlagsUnreviewed,    true};
+    case K::kWrongAll:             return KindRow{kAsm,    L::kNone,  E::kNone,   T::kWrongAnswers, P::kWrongAnswers, R::kWrongFlags,              true};
+    case K::kWrongNotReviewed:     return KindRow{kAsm,    L::kNone,  E::kNone,   T::kWrongAnswers, P::kWrongAnswers, R::kWrongFlags,              true};
     case K::kWrongReviewed:        return KindRow{kAsm,    L::kNone,  E::kNone,   T::kWrongAnswers, P::kWrongAnswers, R::kNothing,                 true};
     case K::kUnitAll:              return KindRow{kUnits,  L::kUnit,  E::kNone,   T::kWholeUnit,    P::kUnits,        R::kUnitProgressWhole,       true};
   }

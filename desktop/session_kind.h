@@ -93,10 +93,8 @@ enum class EndRecords : int8_t {
   kNothing,
   kUnitProgressWhole,        // the unit's progress line, rebuilt from the session
   kUnitProgressUndone,       // the unit's progress line: "T" for every question completed
-  kBookmarkFlagsWhole,       // the list's review flags, one a session question
-  kBookmarkFlagsUnreviewed,  // the flags of the list's unreviewed codes, in order
-  kWrongFlagsWhole,
-  kWrongFlagsUnreviewed,
+  kBookmarkFlags,            // the completed questions' review flags in the bookmark list
+  kWrongFlags,               // the same in the wrong-answer list
   kPaperWrongQuestion,       // asks whether the completed questions leave the paper's wrong answers
 };
 

@@ -4,15 +4,21 @@
 // box the learner types into, the hint line the desktop and the demonstration show while the
 // learner types, and the boxes another control stands in for. Both readings of a step code (the
 // family, and the demonstration's action) are derived from the rows; the desktop's checks and
-// set-up and the demonstration's playing read the row. A new family is one more enumerator and
-// one more row: the rows are a switch with no default, so the build stops here until the row is
-// written.
+// set-up, the demonstration's playing and the sample generator read the row. A new family is one
+// more enumerator and one more row: the rows are a switch with no default, so the build stops
+// here until the row is written, and a row that leaves out its completing events or a code's
+// demonstration action does not build either. Each site that acts on a column has a switch of
+// its own over the column's values: a new completing event stops the build at the desktop's
+// check (desktop/desktop_window_pointer.cpp), a new demonstration action at the demonstration's
+// flash colour and action (demo/demonstration_engine.cpp), and a new family at the sample
+// generator's table of codes (tools/bankgen/coverage.cpp).
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace xpexam::desktop {
 
@@ -144,9 +150,18 @@ struct StepCodeForm {
   }
 };
 
+// A column every row writes: it has no default, so a row that leaves it out does not build.
+template <typename T>
+struct Required {
+  T value;
+  constexpr Required(T v) : value(v) {}  // implicit: a row writes the plain value
+  constexpr operator T() const { return value; }
+};
+
 struct StepFamilyRow {
   std::array<StepCodeForm, 3> codes{};  // a form without a lead is no form
-  CompletingEvent completes = CompletingEvent::kNone;
+  // kNone: completed by its own model (menu bar, popup, tabs, lists, drags, keys) or answer box.
+  Required<CompletingEvent> completes;
   AnswerBox box = AnswerBox::kText1;
   TypingPrompt desktop_prompt{};
   TypingPrompt demonstration_prompt{};
@@ -174,8 +189,8 @@ constexpr TypingPrompt Prompt(std::string_view before, std::string_view after = 
   return p;
 }
 
-constexpr StepCodeForm Code(std::string_view lead, DemoAction demonstration = DemoAction::kNone,
-                            std::string_view demonstration_lead = "") {
+// Every form names its demonstration action, kNone where the pointer only drifts.
+constexpr StepCodeForm Code(std::string_view lead, DemoAction demonstration, std::string_view demonstration_lead = "") {
   return StepCodeForm{lead, demonstration, demonstration_lead};
 }
 
@@ -190,8 +205,8 @@ inline constexpr std::string_view kInCell = "在单元格或编辑栏中输入 "
 inline constexpr std::string_view kInCellThen = " 并按回车键或点红色方框处";
 
 // The rows. Families completed by their own models (menu bar, popup menu, tabs, lists, drags,
-// keys) or by a substitute answer box complete on no event here. A value past the last family
-// has no row.
+// keys) or by a substitute answer box complete on no event here (kNone). A value past the last
+// family has no row.
 constexpr std::optional<StepFamilyRow> RowOf(StepCodeFamily family) {
   using F = StepCodeFamily;
   using E = CompletingEvent;
@@ -200,7 +215,7 @@ constexpr std::optional<StepFamilyRow> RowOf(StepCodeFamily family) {
   constexpr TypingPrompt type = Prompt(kType);
   switch (family) {
     // "T" and digits: the demonstration clicks where its pointer was last aimed.
-    case F::kNone: return StepFamilyRow{.codes = {Code("T", A::kUnaimedClick)}};
+    case F::kNone: return StepFamilyRow{.codes = {Code("T", A::kUnaimedClick)}, .completes = E::kNone};
     case F::kClick: return StepFamilyRow{.codes = {Code("0001", A::kClick)}, .completes = E::kLeftClick};
     // No check of its own: the desktop takes it as the click the demonstration shows.
     case F::kDemonstrationOnly:
@@ -210,18 +225,22 @@ constexpr std::optional<StepFamilyRow> RowOf(StepCodeFamily family) {
     case F::kRightPress:
       return StepFamilyRow{.codes = {Code("0003", A::kRightClick)}, .completes = E::kRightPress};
     case F::kPress: return StepFamilyRow{.codes = {Code("9", A::kPress)}, .completes = E::kCodedPress};
-    case F::kHover: return StepFamilyRow{.codes = {Code("0030")}, .completes = E::kHover};
-    case F::kKey: return StepFamilyRow{.codes = {Code("6", A::kKey)}};
+    case F::kHover: return StepFamilyRow{.codes = {Code("0030", A::kNone)}, .completes = E::kHover};
+    case F::kKey: return StepFamilyRow{.codes = {Code("6", A::kKey)}, .completes = E::kNone};
     case F::kPopupMenu:
-      return StepFamilyRow{.codes = {Code("3", A::kRightPopup), Code("4", A::kRightPopup), Code("5", A::kLeftPopup)}};
+      return StepFamilyRow{.codes = {Code("3", A::kRightPopup), Code("4", A::kRightPopup), Code("5", A::kLeftPopup)},
+                           .completes = E::kNone};
     case F::kTypeAnswer:
       return StepFamilyRow{.codes = {TypingCode("0020")},
                            .completes = E::kTypedRelaxed,
                            .desktop_prompt = type,
                            .demonstration_prompt = type};
     case F::kTypePassword:
-      return StepFamilyRow{
-          .codes = {TypingCode("0021")}, .box = B::kPassword, .desktop_prompt = type, .demonstration_prompt = type};
+      return StepFamilyRow{.codes = {TypingCode("0021")},
+                           .completes = E::kNone,
+                           .box = B::kPassword,
+                           .desktop_prompt = type,
+                           .demonstration_prompt = type};
     case F::kTypeAndEnter: return StepFamilyRow{.codes = {TypingCode("0022")}, .completes = E::kTypedOnEnter};
     case F::kSelectHintText:
       return StepFamilyRow{.codes = {TypingCode("0023")},
@@ -243,22 +262,28 @@ constexpr std::optional<StepFamilyRow> RowOf(StepCodeFamily family) {
                            .completes = E::kTypedThenRelease,
                            .desktop_prompt = Prompt(kType, kThenClick, kShownPart, kClearsSelection)};
     case F::kTypeMultiLine:
-      return StepFamilyRow{.codes = {TypingCode("0027")}, .box = B::kMultiLine, .desktop_prompt = type};
+      return StepFamilyRow{
+          .codes = {TypingCode("0027")}, .completes = E::kNone, .box = B::kMultiLine, .desktop_prompt = type};
     case F::kTypeInCell:
       return StepFamilyRow{.codes = {TypingCode("0028")},
                            .completes = E::kTypedOnEnter | E::kTypedThenRelease,
                            .box = B::kCell,
                            .desktop_prompt = Prompt(kInCell, kInCellThen, kWholeHint, kClearsSelection)};
     case F::kRubberBand:
-      return StepFamilyRow{.codes = {Code("004", A::kRubberBand)}, .label4_drag = Label4Drag::kRubberBand};
-    case F::kDrag: return StepFamilyRow{.codes = {Code("005", A::kDrag)}, .label4_drag = Label4Drag::kDrag};
-    case F::kMenuBar: return StepFamilyRow{.codes = {Code("7000", A::kMenuBar)}, .menu_bar_takes_click = true};
+      return StepFamilyRow{
+          .codes = {Code("004", A::kRubberBand)}, .completes = E::kNone, .label4_drag = Label4Drag::kRubberBand};
+    case F::kDrag:
+      return StepFamilyRow{.codes = {Code("005", A::kDrag)}, .completes = E::kNone, .label4_drag = Label4Drag::kDrag};
+    case F::kMenuBar:
+      return StepFamilyRow{.codes = {Code("7000", A::kMenuBar)}, .completes = E::kNone, .menu_bar_takes_click = true};
     // The demonstration drags the handle on 800 and a digit only.
     case F::kHandleDrag:
-      return StepFamilyRow{.codes = {Code("80", A::kHandleDrag, "800")}, .handle_takes_drag = true};
-    case F::kAutomatic: return StepFamilyRow{.codes = {Code("8888")}, .completes = E::kAutomatic};
+      return StepFamilyRow{
+          .codes = {Code("80", A::kHandleDrag, "800")}, .completes = E::kNone, .handle_takes_drag = true};
+    case F::kAutomatic: return StepFamilyRow{.codes = {Code("8888", A::kNone)}, .completes = E::kAutomatic};
     case F::kFinal: return StepFamilyRow{.codes = {Code("9999", A::kFinal)}, .completes = E::kOnLoad};
-    case F::kList: return StepFamilyRow{.codes = {Code("L", A::kListChoice)}, .box = B::kList};
+    case F::kList:
+      return StepFamilyRow{.codes = {Code("L", A::kListChoice)}, .completes = E::kNone, .box = B::kList};
     case F::kLocationList:
       return StepFamilyRow{.codes = {Code("K", A::kLocationChoice)}, .completes = E::kAnyRelease, .box = B::kLocationList};
   }
@@ -278,11 +303,10 @@ inline constexpr std::array<StepCodeFamily, kStepCodeFamilyCount> kStepCodeFamil
   return all;
 }();
 
-inline constexpr std::array<StepFamilyRow, kStepCodeFamilyCount> kStepFamilyRows = [] {
-  std::array<StepFamilyRow, kStepCodeFamilyCount> rows{};
-  for (StepCodeFamily family : kStepCodeFamilies) rows[static_cast<size_t>(family)] = *step_family::RowOf(family);
-  return rows;
-}();
+inline constexpr std::array<StepFamilyRow, kStepCodeFamilyCount> kStepFamilyRows =
+    []<size_t... I>(std::index_sequence<I...>) {
+      return std::array<StepFamilyRow, kStepCodeFamilyCount>{*step_family::RowOf(static_cast<StepCodeFamily>(I))...};
+    }(std::make_index_sequence<kStepCodeFamilyCount>{});
 
 // The row of a family.
 constexpr const StepFamilyRow& StepFamily(StepCodeFamily family) {

@@ -94,7 +94,6 @@ class TabStrip {
   const std::string& BackCode() const { return back_code_; }  // 125-129 of a "Q" record, else "NONO"
   const int& TabTarget() const { return mTabTarget; }
   const int& TabCount() const { return mTabCount; }
-  const int& TabRow() const { return mTabRow; }
 
  private:
   void ApplyRows();

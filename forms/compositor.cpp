@@ -298,7 +298,6 @@ std::string FrameMismatch::Describe() const {
          ") " + where + ": the frame differs from the whole screen composed afresh";
 }
 void SetFrameCheck(bool on) { Compositor::Get().SetCheck(on); }
-bool FrameCheckOn() { return Compositor::Get().CheckOn(); }
 void SetFrameCheckFailure(std::function<void(const FrameMismatch&)> handler) {
   Compositor::Get().SetCheckFailure(std::move(handler));
 }

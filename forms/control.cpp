@@ -129,7 +129,6 @@ void Control::CopyFrom(const Control& o) {
   tool_tip_ = o.tool_tip_;
   mouse_pointer_ = o.mouse_pointer_;
   mouse_icon_ = o.mouse_icon_;
-  tag_ = o.tag_;
 }
 
 }  // namespace xpexam::forms

@@ -73,8 +73,6 @@ class Control {
   void SetMouseIcon(PicturePtr icon);
   bool TabStop() const { return tab_stop_; }
   void SetTabStop(bool v) { tab_stop_ = v; }
-  const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
 
   // 0 brings the control to the top of its layer, 1 sends it to the bottom.
   void ZOrder(int position = 0);
@@ -173,7 +171,6 @@ class Control {
   std::string tool_tip_;
   PointerStyle mouse_pointer_ = PointerStyle::kDefault;
   PicturePtr mouse_icon_;
-  std::string tag_;
   bool detached_ = false;
   // Screen pixels it covered when last composed.
   Rect painted_;

@@ -49,7 +49,6 @@ class ControlArray {
   }
   bool Exists(int index) const { return elements_.count(index) != 0; }
   int Count() const { return static_cast<int>(elements_.size()); }
-  int LBound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
   int UBound() const { return elements_.empty() ? 0 : elements_.rbegin()->first; }
   std::vector<int> Indexes() const {
     std::vector<int> out;

@@ -18,7 +18,6 @@ void CustomControl::CopyFrom(const Control& other) {
   Control::CopyFrom(other);
   if (auto* o = dynamic_cast<const CustomControl*>(&other)) {
     back_color_ = o->back_color_;
-    can_get_focus_ = o->can_get_focus_;
   }
 }
 

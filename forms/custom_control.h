@@ -32,12 +32,10 @@ class CustomControl : public Control, public Container {
 
   Color BackColor() const { return back_color_; }
   void SetBackColor(Color c);
-  // Whether the control takes the keyboard focus itself.
-  bool CanGetFocus() const { return can_get_focus_; }
-  void SetCanGetFocus(bool v) { can_get_focus_ = v; }
 
   bool Windowed() const override { return true; }
-  bool CanFocus() const override { return can_get_focus_; }
+  // The control never takes the keyboard focus itself.
+  bool CanFocus() const override { return false; }
   bool DumpChildren() const override { return false; }
   void CopyFrom(const Control& other) override;
 
@@ -47,7 +45,6 @@ class CustomControl : public Control, public Container {
 
  private:
   Color back_color_ = kSysButtonFace;
-  bool can_get_focus_ = false;
 };
 
 }  // namespace xpexam::forms

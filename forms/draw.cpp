@@ -68,8 +68,6 @@ int ScrollBarStep(const Rect& bar, int y, int line, int page) {
 
 Rect CloseBoxRect(int window_width) { return {window_width - 3 - 2 - 21, 3, 21, 21}; }
 
-Font DefaultFont() { return Font{}; }
-
 namespace {
 
 // 0xRRGGBB colours of the visual style, as cairo sources.

@@ -37,7 +37,5 @@ int ScrollBarStep(const Rect& bar, int y, int line, int page);
 void DrawCheckBox(Painter& p, const Rect& box, int value, ButtonFace face);
 // The soft shadow a popup casts right of and below box.
 void DrawDropShadow(Painter& p, const Rect& box);
-// The default font of the system's controls.
-Font DefaultFont();
 
 }  // namespace xpexam::forms

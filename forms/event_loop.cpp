@@ -152,7 +152,6 @@ Scope::Scope(bool handler) : handler_(handler), outermost_(S().handlers + S().lo
   ++(handler_ ? S().handlers : S().loops);
 }
 Scope::~Scope() { --(handler_ ? S().handlers : S().loops); }
-int HandlerDepth() { return S().handlers; }
 
 void ReportUnhandled(const std::string& what) { std::cerr << "forms: unhandled failure: " << what << "\n"; }
 

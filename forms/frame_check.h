@@ -26,7 +26,6 @@ struct FrameMismatch {
 
 // Turns the check on or off (off after ResetRuntime too).
 void SetFrameCheck(bool on);
-bool FrameCheckOn();
 // Called on a mismatch; without a handler the description goes to stderr and the process
 // aborts. The frame stays as composed: a handler that returns lets the program go on.
 void SetFrameCheckFailure(std::function<void(const FrameMismatch&)> handler);

@@ -15,7 +15,6 @@ class Image : public Control {
   const PicturePtr& Picture() const { return picture_; }
   // A picture resizes an unstretched image to the picture; nullptr clears it (the size stays).
   void SetPicture(PicturePtr picture);
-  bool Stretch() const { return stretch_; }
   void SetStretch(bool v);
 
   void CopyFrom(const Control& other) override;

@@ -26,7 +26,6 @@ class Label : public TextControl {
   TextAlign Alignment() const { return alignment_; }
   void SetAlignment(TextAlign alignment);
   // "&x" shows x underlined and "&&" shows "&".
-  bool UseMnemonic() const { return use_mnemonic_; }
   void SetUseMnemonic(bool v);
 
   void CopyFrom(const Control& other) override;

@@ -17,10 +17,7 @@ class Line : public Control {
   double Y1() const { return y1_; }
   double X2() const { return x2_; }
   double Y2() const { return y2_; }
-  void SetX1(double v) { SetEnds(v, y1_, x2_, y2_); }
-  void SetY1(double v) { SetEnds(x1_, v, x2_, y2_); }
   void SetX2(double v) { SetEnds(x1_, y1_, v, y2_); }
-  void SetY2(double v) { SetEnds(x1_, y1_, x2_, v); }
   void SetEnds(double x1, double y1, double x2, double y2);
   Color BorderColor() const { return border_color_; }
   void SetBorderColor(Color c);

@@ -63,7 +63,6 @@ char MenuItem::AccessKey() const {
 void MenuItem::CopyFrom(const MenuItem& other) {
   caption_ = other.caption_;
   enabled_ = other.enabled_;
-  checked_ = other.checked_;
 }
 
 // ---- The popup --------------------------------------------------------------------------------
@@ -166,10 +165,6 @@ class PopupSession : public InputGrab {
                                        : ResolveColor(kSysMenuText);
         const int th = MeasureText(item->Caption(), style).height;
         p.DrawText(item->Caption(), style, {r.x + kTextLeft, r.y + (r.h - th) / 2, r.w - kTextLeft - kArrowSpace, th});
-        if (item->Checked()) {
-          p.DrawLine(r.x + 6, r.y + r.h / 2, r.x + 8, r.y + r.h / 2 + 2, style.color, 2);
-          p.DrawLine(r.x + 8, r.y + r.h / 2 + 2, r.x + 12, r.y + r.h / 2 - 3, style.color, 2);
-        }
         if (HasItems(item))
           for (int k = 0; k < 4; ++k)
             p.FillRect({r.x + r.w - 12 + k, r.y + r.h / 2 - 3 + k, 1, 7 - 2 * k}, style.color);

@@ -38,8 +38,6 @@ class MenuItem {
   void SetVisible(bool v) { visible_ = v; }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool v) { enabled_ = v; }
-  bool Checked() const { return checked_; }
-  void SetChecked(bool v) { checked_ = v; }
   bool IsSeparator() const { return caption_ == "-"; }
   // The letter or digit that chooses the item in an open popup, upper case: the one after a
   // single "&", else the one in "(M)"; 0 when the caption names none.
@@ -65,7 +63,6 @@ class MenuItem {
   std::string caption_;
   bool visible_ = true;
   bool enabled_ = true;
-  bool checked_ = false;
   std::vector<std::string> slot_names_;
   std::vector<MenuItem*> children_;
 };

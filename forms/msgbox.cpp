@@ -97,14 +97,14 @@ class PushButton : public Control {
 
 class MessageBoxForm : public Form {
  public:
-  MessageBoxForm(const std::string& prompt, int buttons, const std::string& title)
-      : Form("MsgBox"), icon_(buttons & 0x70), default_button_((buttons & kDefaultButton2) ? 1 : 0) {
+  MessageBoxForm(const std::string& prompt, MsgStyle style, const std::string& title)
+      : Form("MsgBox"), icon_(style.icon), default_button_(style.default_button == kDefaultButton2 ? 1 : 0) {
     SetBorderStyle(WindowBorder::kFixedDialog);
     SetCaption(title.empty() ? Title() : title);
     SetStartUpPosition(StartPosition::kCenterScreen);
     SetTopMost(true);
-    const std::vector<Choice> choices = Choices(buttons);
-    cancel_ = (buttons & 7) == kOkCancel ? kCancel : (buttons & 7) == kYesNo ? 0 : kOk;
+    const std::vector<Choice> choices = Choices(style.buttons);
+    cancel_ = style.buttons == kOkCancel ? kCancel : style.buttons == kYesNo ? 0 : kOk;
     const Layout l = LayOut(prompt, icon_, static_cast<int>(choices.size()), WrapScreenWidth());
     const Edges nc = NonClient();
     Move(0, 0, PixelsToTwips(l.cw + nc.left + nc.right), PixelsToTwips(l.ch + nc.top + nc.bottom));
@@ -127,8 +127,8 @@ class MessageBoxForm : public Form {
 
   int Result() const { return result_; }
 
-  static MsgBoxSize Measure(const std::string& prompt, int buttons, int screen_width) {
-    const Layout l = LayOut(prompt, buttons & 0x70, static_cast<int>(Choices(buttons).size()), screen_width);
+  static MsgBoxSize Measure(const std::string& prompt, MsgStyle style, int screen_width) {
+    const Layout l = LayOut(prompt, style.icon, static_cast<int>(Choices(style.buttons).size()), screen_width);
     const Edges nc = NonClientOf(WindowBorder::kFixedDialog);
     return {l.cw + nc.left + nc.right, l.ch + nc.top + nc.bottom};
   }
@@ -147,7 +147,6 @@ class MessageBoxForm : public Form {
     }
   }
   void PaintBackground(Painter& p, const Rect&) override {
-    if (!icon_) return;
     const Rect box{11, 11, 32, 32};
     TextStyle mark;
     mark.font.name = "Times New Roman";
@@ -160,6 +159,7 @@ class MessageBoxForm : public Form {
       p.DrawText(text, mark, {box.x, box.y + (box.h - s.height) / 2 + dy, box.w, s.height});
     };
     switch (icon_) {
+      case kNoIcon: break;
       case kCritical:
         p.FillEllipse(box, Rgb(220, 30, 30));
         p.DrawLine(box.x + 10, box.y + 10, box.x + 21, box.y + 21, Rgb(255, 255, 255), 3);
@@ -173,7 +173,7 @@ class MessageBoxForm : public Form {
         p.FillEllipse(box, Rgb(40, 90, 200));
         glyph("?", Rgb(255, 255, 255), 0);
         break;
-      default:
+      case kInformation:
         p.FillEllipse(box, Rgb(40, 90, 200));
         glyph("i", Rgb(255, 255, 255), 0);
         break;
@@ -185,19 +185,20 @@ class MessageBoxForm : public Form {
     const char* caption;
     int result;
   };
-  static std::vector<Choice> Choices(int buttons) {
-    switch (buttons & 7) {
+  static std::vector<Choice> Choices(MsgButtons buttons) {
+    switch (buttons) {
       case kOkCancel: return {{"确定", kOk}, {"取消", kCancel}};
       case kYesNo: return {{"是(&Y)", kYes}, {"否(&N)", kNo}};
-      default: return {{"确定", kOk}};
+      case kOkOnly: break;
     }
+    return {{"确定", kOk}};
   }
   // Pixels of the client area.
   struct Layout {
     TextSize text;
     int text_x = 0, text_y = 0, buttons_x = 0, buttons_y = 0, cw = 0, ch = 0;
   };
-  static Layout LayOut(const std::string& prompt, int icon, int n, int screen_width) {
+  static Layout LayOut(const std::string& prompt, MsgIcon icon, int n, int screen_width) {
     Layout l;
     l.text = MeasureText(prompt, TextStyle{}, screen_width * 5 / 8);
     l.text_x = icon ? 11 + 32 + 12 : 18;
@@ -242,7 +243,7 @@ class MessageBoxForm : public Form {
     }
   }
 
-  int icon_;
+  MsgIcon icon_;
   int default_button_;
   int cancel_ = 0;
   int result_ = 0;
@@ -256,13 +257,13 @@ class MessageBoxForm : public Form {
 void SetAppTitle(std::string title) { Title() = std::move(title); }
 const std::string& AppTitle() { return Title(); }
 
-MsgBoxSize MeasureMsgBox(const std::string& prompt, int buttons, int screen_width) {
-  return MessageBoxForm::Measure(prompt, buttons, screen_width);
+MsgBoxSize MeasureMsgBox(const std::string& prompt, MsgStyle style, int screen_width) {
+  return MessageBoxForm::Measure(prompt, style, screen_width);
 }
 void SetMsgBoxScreenWidth(int pixels) { ScreenWidthShown() = pixels; }
 
-int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
-  auto owned = std::make_unique<MessageBoxForm>(prompt, buttons, title);
+int MsgBox(const std::string& prompt, MsgStyle style, const std::string& title) {
+  auto owned = std::make_unique<MessageBoxForm>(prompt, style, title);
   MessageBoxForm* box = owned.get();
   LoadExtraForm(std::move(owned));
   box->ShowModal();

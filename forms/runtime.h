@@ -36,7 +36,6 @@ class Scope {
   bool handler_;
   bool outermost_;
 };
-int HandlerDepth();
 // A window was shown, or restored from its minimised state (the host window follows it).
 void NoteWindowAppeared();
 void ReportUnhandled(const std::string& what);

@@ -13,7 +13,6 @@ class Shape : public Control {
   Shape(Container& container, std::string name, int index = -1);
   std::string TypeName() const override { return "Shape"; }
 
-  Figure GetShape() const { return shape_; }
   void SetShape(Figure shape);
   Color BorderColor() const { return border_color_; }
   void SetBorderColor(Color c);

@@ -27,7 +27,6 @@ class TextBox : public TextControl {
   std::string SelText() const;
   void SetSelText(const std::string& text);
 
-  bool MultiLine() const { return multi_line_; }
   void SetMultiLine(bool v);
   // The vertical bar is shown on multi-line boxes only.
   Scrolling ScrollBars() const { return scroll_bars_; }
@@ -36,7 +35,6 @@ class TextBox : public TextControl {
   const std::string& PasswordChar() const { return password_char_; }
   void SetPasswordChar(std::string c);
   // Characters the user may type; 0 for no limit. Assignments by code are not limited.
-  int MaxLength() const { return max_length_; }
   void SetMaxLength(int n);
   TextAlign Alignment() const { return alignment_; }
   void SetAlignment(TextAlign alignment);
@@ -46,8 +44,6 @@ class TextBox : public TextControl {
   // Fixed single: a sunken edge.
   BoxBorder BorderStyle() const { return border_style_; }
   void SetBorderStyle(BoxBorder style);
-  // The selection is drawn only while the box has the focus.
-  bool HideSelection() const { return hide_selection_; }
   // First line shown and pixels scrolled sideways.
   int TopLine() const { return top_line_; }
   int ScrollX() const { return scroll_x_; }

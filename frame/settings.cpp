@@ -138,11 +138,12 @@ std::string DecodeSettingsLine(std::string_view coded) {
   return out;
 }
 
-int32_t RegWrite(int32_t root, std::string_view key, std::string_view name, int type, RegData& value,
+int32_t RegWrite(int32_t root, std::string_view key, std::string_view name, RegType type, RegData& value,
                  int32_t& size) {
   // The store holds the current user's values only.
   if (root != kHkeyCurrentUser) return kRegInvalidHandle;
   platform::RegistryValue data;
+  const auto store = [&] { return platform::RegistrySet(key, name, data) ? kRegOk : kRegAccessDenied; };
   switch (type) {
     case kRegSz:
     case kRegExpandSz: {
@@ -151,25 +152,24 @@ int32_t RegWrite(int32_t root, std::string_view key, std::string_view name, int 
       // The size counts characters, so double-byte characters cut the stored bytes short.
       std::string bytes = platform::Utf8ToGbk(text).substr(0, static_cast<size_t>(size));
       data = platform::GbkToUtf8(bytes);
-      break;
+      return store();
     }
     case kRegDword:
       value = ToLong(value);
       size = 4;
       data = static_cast<uint32_t>(std::get<int32_t>(value));
-      break;
+      return store();
     case kRegBinary: {
       value = ToLong(value);
       // The first size bytes of the 32-bit integer.
       uint32_t bits = static_cast<uint32_t>(std::get<int32_t>(value));
       if (size >= 0 && size < 4) bits &= (1u << (8 * size)) - 1u;
       data = bits;
-      break;
+      return store();
     }
-    default:
-      return kRegOk;
   }
-  return platform::RegistrySet(key, name, data) ? kRegOk : kRegAccessDenied;
+  // A type the routine does not know writes nothing.
+  return kRegOk;
 }
 
 void ReadSettings() {

@@ -32,10 +32,12 @@ std::string_view SettingDefault(long entry);
 
 // Registry roots and value types as the registry routine takes them.
 inline constexpr int32_t kHkeyCurrentUser = static_cast<int32_t>(0x80000001u);
-inline constexpr int kRegSz = 1;
-inline constexpr int kRegExpandSz = 2;
-inline constexpr int kRegBinary = 3;
-inline constexpr int kRegDword = 4;
+enum RegType : int {
+  kRegSz = 1,
+  kRegExpandSz = 2,
+  kRegBinary = 3,
+  kRegDword = 4,
+};
 
 // Registry error codes returned by RegWrite.
 inline constexpr int32_t kRegOk = 0;
@@ -50,7 +52,7 @@ using RegData = std::variant<std::string, int32_t>;
 // comes back in size for strings and 32-bit numbers. Returns 0 or a registry error code; an
 // unknown type writes nothing. A text that is not a number is a type mismatch (Failure 13)
 // for the number types.
-int32_t RegWrite(int32_t root, std::string_view key, std::string_view name, int type, RegData& value,
+int32_t RegWrite(int32_t root, std::string_view key, std::string_view name, RegType type, RegData& value,
                  int32_t& size);
 
 }  // namespace xpexam::frame

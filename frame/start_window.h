@@ -14,7 +14,7 @@ namespace xpexam::frame {
 inline constexpr const char* kAlreadyRunningText =
     "考试练习系统已在运行。如果你没有找到，请关闭其它窗口和程序，或者注销或重启。";
 inline constexpr const char* kAlreadyRunningTitle = "系统提示";
-inline constexpr int kAlreadyRunningButtons = forms::kOkOnly | forms::kInformation;
+inline constexpr forms::MsgStyle kAlreadyRunningButtons = forms::kOkOnly | forms::kInformation;
 
 // The program's own caption (the start-up window's, as the home screen's): the real window's title
 // until the settings name the module, and where they name none.

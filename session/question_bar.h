@@ -133,8 +133,6 @@ class FrmTm : public forms::FormOf<FrmTm>, private FrmTmControls, private FrmTmV
   void FollowRunModeAtNextTick();
   // The demonstration comes up on the second tick from now (TimStartYS).
   void ArmDemonstration();
-  // The exam clock stops: a session that turned practice has no time limit.
-  void StopExamClock();
   // An exam that turned practice at once: the practice faces of buttons 3 and 11 (a missing
   // face leaves a button as it was), the unit panel and the practice buttons.
   void ShowPracticeButtons();

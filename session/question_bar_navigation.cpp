@@ -22,7 +22,8 @@ namespace {
 
 void FrmTm::CmdGN_Click(int index) {
   using namespace bar_button;
-  switch (index) {
+  // A button the bar does not have does nothing.
+  switch (static_cast<Button>(index)) {
     case kPrevious:
       desktop::editCursor().GoToQuestion(static_cast<int16_t>(std::max(desktop::cursor().question() - 1, 1)));
       Try([&] { LoadQuestion(); });
@@ -72,8 +73,6 @@ void FrmTm::CmdGN_Click(int index) {
       });
       CmdGN[kBookmark].SetVisible(true);
       CmdGN[kClearBookmark].SetVisible(false);
-      break;
-    default:
       break;
   }
 }

@@ -37,8 +37,6 @@ void FrmTm::FollowRunModeAtNextTick() { TimKsModel.SetEnabled(true); }
 
 void FrmTm::ArmDemonstration() { TimStartYS.SetEnabled(true); }
 
-void FrmTm::StopExamClock() { TimeKS.SetEnabled(false); }
-
 void FrmTm::ShowPracticeButtons() {
   if (auto picture = frame::DataPictureOrNone("l01003")) CmdGN[bar_button::kBookmark].SetPicture(picture);
   if (auto picture = frame::DataPictureOrNone("l01011")) CmdGN[bar_button::kClearBookmark].SetPicture(picture);

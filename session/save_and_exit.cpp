@@ -45,14 +45,6 @@ void WriteUnitProgressOfBank(std::vector<std::string> table) {
   WriteUnitProgress(table);
 }
 
-void MarkWhole(const std::string& flag_file, const std::vector<bool>& done) {
-  WriteRecordLine(flag_file, MarkFlagsWhole(ReadRecordLine(flag_file), done));
-}
-
-void MarkUnreviewed(const std::string& flag_file, const std::vector<bool>& done) {
-  WriteRecordLine(flag_file, MarkFlagsUnreviewed(ReadRecordLine(flag_file), done));
-}
-
 using Writes = desktop::EndRecords;
 
 }  // namespace
@@ -63,6 +55,13 @@ void SaveSessionRecords() {
   std::vector<bool> done;
   Try([&] { done = CompletedList(); });
   const bool has_results = std::find(done.begin(), done.end(), true) != done.end();
+  // The codes of the completed questions: what the session did, found again in the lists by code,
+  // so that a second save writes what the first one did.
+  std::vector<std::string> completed;
+  Try([&] {
+    for (long i = 1; i <= plan.questionCount(); ++i)
+      if (done[static_cast<size_t>(i - 1)]) completed.push_back(CodeText(plan.question(i).code));
+  });
 
   if (has_results) {
     switch (row.endWrites) {
@@ -88,10 +87,8 @@ void SaveSessionRecords() {
           WriteUnitProgressOfBank(table);
         });
         break;
-      case Writes::kBookmarkFlagsWhole: MarkWhole(BookmarkFlagFile(), done); break;
-      case Writes::kWrongFlagsWhole: MarkWhole(WrongFlagFile(), done); break;
-      case Writes::kBookmarkFlagsUnreviewed: MarkUnreviewed(BookmarkFlagFile(), done); break;
-      case Writes::kWrongFlagsUnreviewed: MarkUnreviewed(WrongFlagFile(), done); break;
+      case Writes::kBookmarkFlags: MarkReviewed(BookmarkListFile(), BookmarkFlagFile(), completed); break;
+      case Writes::kWrongFlags: MarkReviewed(WrongListFile(), WrongFlagFile(), completed); break;
       case Writes::kPaperWrongQuestion:  // asked once the lists are saved
       case Writes::kNothing:
         break;
@@ -117,10 +114,8 @@ void SaveSessionRecords() {
       const std::string list = ReadPaperWrong(plan.listIndex());
       std::string kept;
       const std::vector<std::string> codes = platform::Groups(list, 4);
-      for (size_t i = 0; i < codes.size() && platform::Len(codes[i]) == 4; ++i) {
-        const bool completed = i < done.size() && done[i];
-        if (!completed) kept += codes[i];
-      }
+      for (size_t i = 0; i < codes.size() && platform::Len(codes[i]) == 4; ++i)
+        if (std::find(completed.begin(), completed.end(), codes[i]) == completed.end()) kept += codes[i];
       WritePaperWrong(plan.listIndex(), kept);
     }
   }

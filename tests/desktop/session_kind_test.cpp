@@ -71,10 +71,8 @@ TEST(SessionKindRow, TheEndWritesTheListItReturnsTo) {
     switch (row.endWrites) {
       case EndRecords::kUnitProgressWhole:
       case EndRecords::kUnitProgressUndone: EXPECT_EQ(row.returnsTo, HomePanel::kUnits); break;
-      case EndRecords::kBookmarkFlagsWhole:
-      case EndRecords::kBookmarkFlagsUnreviewed: EXPECT_EQ(row.returnsTo, HomePanel::kBookmarks); break;
-      case EndRecords::kWrongFlagsWhole:
-      case EndRecords::kWrongFlagsUnreviewed: EXPECT_EQ(row.returnsTo, HomePanel::kWrongAnswers); break;
+      case EndRecords::kBookmarkFlags: EXPECT_EQ(row.returnsTo, HomePanel::kBookmarks); break;
+      case EndRecords::kWrongFlags: EXPECT_EQ(row.returnsTo, HomePanel::kWrongAnswers); break;
       case EndRecords::kPaperWrongQuestion:
       case EndRecords::kNothing: break;
     }

@@ -217,7 +217,7 @@ TEST_F(MessageBoxKeysTest, EscAndTheCloseBoxAnswerOnlyABoxThatHasAWayOut) {
   // but its buttons and stays until one is pressed.
   struct Case {
     const char* name;
-    int buttons;
+    MsgButtons buttons;
     bool close_box;     // the title bar's close box; otherwise Esc
     bool stays_open;    // then N answers it
     int answer;

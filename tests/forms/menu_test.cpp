@@ -245,7 +245,7 @@ TEST_F(MenuTest, ItemsKeepTheirArrayPlaceAndIndexOrder) {
 }
 
 // A window that asks a question with the system message box.
-int g_ask_buttons = kYesNo | kQuestion;
+MsgStyle g_ask_buttons = kYesNo | kQuestion;
 class FrmAsk : public FormOf<FrmAsk> {
  public:
   Label Label1{*this, "Label1"};
@@ -315,7 +315,7 @@ TEST_F(MenuTest, MessageBoxWithNoAsDefaultAnswersNoOnEnter) {
 TEST_F(MenuTest, EscAnswersCancelWhereTheBoxHasOne) {
   FrmMenu::Get().Hide();
   FrmAsk::Get().Timer1.SetEnabled(false);
-  const std::pair<int, const char*> cases[] = {
+  const std::pair<MsgStyle, const char*> cases[] = {
       {kOkCancel | kQuestion, "answer 2"},  // Cancel
       {kOkOnly, "answer 1"},                // an OK box closes with OK
   };
@@ -327,7 +327,7 @@ TEST_F(MenuTest, EscAnswersCancelWhereTheBoxHasOne) {
     in_.Click(50, 50);
     in_.Key(kKeyEscape);
     Pump();
-    EXPECT_EQ(log_.lines, (Lines{expected})) << buttons;
+    EXPECT_EQ(log_.lines, (Lines{expected})) << buttons.buttons;
   }
   g_ask_buttons = kYesNo | kQuestion;
 }

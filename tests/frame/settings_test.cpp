@@ -238,7 +238,7 @@ TEST_F(Settings, FirstRunValueNamesAndTheCharacterCountCut) {
   EXPECT_EQ(value, RegData(42));
   EXPECT_EQ(size, 4);
   EXPECT_EQ(platform::RegistryGet("Software\\vemo", "Count"), platform::RegistryValue(42u));
-  EXPECT_EQ(RegWrite(kHkeyCurrentUser, "Software\\vemo", "Odd", 9, value, size), kRegOk);
+  EXPECT_EQ(RegWrite(kHkeyCurrentUser, "Software\\vemo", "Odd", static_cast<RegType>(9), value, size), kRegOk);
   EXPECT_EQ(platform::RegistryGet("Software\\vemo", "Odd"), std::nullopt);
 }
 

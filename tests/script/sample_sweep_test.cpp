@@ -1,8 +1,9 @@
 // Every question of the sample installation, in the program itself on a copy of the sample:
 // its answer demonstration plays to the final record and gives the question back to the bar,
 // and the question can be completed on the desktop with the input its step records ask for.
-// The default run takes one question of each unit; XPEXAM_FULL_SWEEP=1 takes all of them. Both
-// run at 96 and at 144 dpi, and every frame is checked against a whole repaint of the screen.
+// The default run takes one question of each unit at 96 and at 144 dpi, and at 96 dpi also a
+// question of every step code the sample has; XPEXAM_FULL_SWEEP=1 takes all of them at both.
+// Every frame is checked against a whole repaint of the screen.
 // A selection step is driven only where its text opens the box's text; any other is skipped.
 // The questions that allow another way to a step are completed that way too: once by the keys
 // of their key alternatives, once by their other clicks (a press in the Label4 box, the
@@ -76,30 +77,6 @@ std::string DataFolderOf(const std::string& program) {
   return program + "/" + (ver && ver->size() > 2 ? frame::DecodeSettingsLine((*ver)[2]) : "") + "/";
 }
 
-// The questions of every unit index, or one of each unit (spread over the units' places).
-std::vector<Question> SampleQuestions(int dpi) {
-  const bool full = std::getenv("XPEXAM_FULL_SWEEP") && std::string(std::getenv("XPEXAM_FULL_SWEEP")) == "1";
-  const std::string data = DataFolderOf(XPEXAM_SAMPLE_DIR);
-  std::vector<Question> out;
-  for (int u = 0; u < 12; ++u) {
-    auto lines = platform::ReadTextLines(data + "2888" + std::to_string(70 + u) + ".mxy");
-    if (!lines) continue;
-    std::vector<Question> unit;
-    for (const std::string& l : *lines) {
-      if (platform::Trim(l).empty()) break;
-      unit.push_back({u, static_cast<int>(unit.size()) + 1, l.substr(0, 4), platform::ValInt(l.substr(4, 2)), dpi});
-    }
-    // Questions whose demonstrations once never ended: a pointer that could not move, and one
-    // that drifted two twips a tick towards the window's edge.
-    static const std::set<std::string> kOnceEndless = {"0807", "0817", "1008", "1009"};
-    for (size_t i = 0; i < unit.size(); ++i) {
-      const bool chosen = !unit.empty() && i == (static_cast<size_t>(u) * 7 + 3) % unit.size();
-      if (full || chosen || kOnceEndless.count(unit[i].code)) out.push_back(unit[i]);
-    }
-  }
-  return out;
-}
-
 // Calls `take` with each question of the sample's units and its step records, in order; a
 // question `take` answers with true joins the list.
 template <typename Take>
@@ -124,6 +101,46 @@ std::vector<Question> SampleQuestionsWhere(int dpi, Take take) {
       first += static_cast<size_t>(records);
     }
   }
+  return out;
+}
+
+// The questions of every unit index, or one of each unit (spread over the units' places) and,
+// with `every_code`, the first question of each step code that those do not play, so that the
+// default run plays every step code of the sample at least once.
+std::vector<Question> SampleQuestions(int dpi, bool every_code = false) {
+  const bool full = std::getenv("XPEXAM_FULL_SWEEP") && std::string(std::getenv("XPEXAM_FULL_SWEEP")) == "1";
+  struct Candidate {
+    Question question;
+    std::set<std::string> codes;
+    bool chosen = false;
+  };
+  std::vector<Candidate> all;
+  std::vector<int> unit_sizes(12, 0);
+  SampleQuestionsWhere(dpi, [&](Question& q, const std::vector<StepRecord>& recs) {
+    Candidate c{q, {}};
+    for (size_t i = 0; i < static_cast<size_t>(q.records) && i < recs.size(); ++i) c.codes.insert(recs[i].StepCode());
+    all.push_back(c);
+    ++unit_sizes[static_cast<size_t>(q.unit)];
+    return false;
+  });
+  // Questions whose demonstrations once never ended: a pointer that could not move, and one
+  // that drifted two twips a tick towards the window's edge.
+  static const std::set<std::string> kOnceEndless = {"0807", "0817", "1008", "1009"};
+  std::set<std::string> played;
+  for (Candidate& c : all) {
+    const size_t size = static_cast<size_t>(unit_sizes[static_cast<size_t>(c.question.unit)]);
+    const size_t picked = (static_cast<size_t>(c.question.unit) * 7 + 3) % size;
+    c.chosen = full || static_cast<size_t>(c.question.number - 1) == picked || kOnceEndless.count(c.question.code);
+    if (c.chosen) played.insert(c.codes.begin(), c.codes.end());
+  }
+  for (Candidate& c : all) {
+    if (!every_code || c.chosen) continue;
+    for (const std::string& code : c.codes) c.chosen |= !played.count(code);
+    if (c.chosen) played.insert(c.codes.begin(), c.codes.end());
+  }
+  std::vector<Question> out;
+  for (const Candidate& c : all)
+    if (c.chosen) out.push_back(c.question);
   return out;
 }
 
@@ -764,7 +781,31 @@ TEST_P(ListStepSweep, ListStepsLieOverTheirPictures) {
                          << " questions draws a list round the live list: nothing was compared";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, SampleSweep, ::testing::ValuesIn(SampleQuestions(96)),
+// Every step code of the sample at 96 dpi; one question a unit at 144.
+// The default run plays every step code of the sample's step files: a family whose check the
+// desktop lacks fails there, not only in the full sweep.
+TEST(SampleSweepChoice, TheDefaultRunPlaysEveryStepCodeOfTheSample) {
+  const std::string data = DataFolderOf(XPEXAM_SAMPLE_DIR);
+  std::set<std::string> sample;
+  for (int u = 0; u < 12; ++u) {
+    auto steps = platform::ReadTextLines(data + "2888" + std::to_string(20 + u) + ".mxy");
+    if (!steps) continue;
+    for (const std::string& line : *steps)
+      if (!platform::Trim(line).empty()) sample.insert(StepRecord(line).StepCode());
+  }
+  ASSERT_FALSE(sample.empty());
+  std::set<std::string> chosen_codes;
+  for (const Question& q : SampleQuestions(96, true)) chosen_codes.insert(q.code);
+  std::set<std::string> played;
+  SampleQuestionsWhere(96, [&](Question& q, const std::vector<StepRecord>& recs) {
+    if (!chosen_codes.count(q.code)) return false;
+    for (size_t i = 0; i < static_cast<size_t>(q.records) && i < recs.size(); ++i) played.insert(recs[i].StepCode());
+    return false;
+  });
+  for (const std::string& code : sample) EXPECT_TRUE(played.count(code)) << "no question of step code " << code << " is played";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, SampleSweep, ::testing::ValuesIn(SampleQuestions(96, true)),
                          [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
 // The walk over the list steps starts on no question.
 INSTANTIATE_TEST_SUITE_P(ListSteps, ListStepSweep,

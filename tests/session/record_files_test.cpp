@@ -77,8 +77,7 @@ TEST(RecordCodesTest, WalksOverADamagedMegabyteLineStayLinear) {
   const std::string flags(1 << 20, 'F');
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(KeyedCopy(list).size(), list.size() / 4 * 5);
-  EXPECT_EQ(MarkFlagsWhole(flags, {true, false, true}).substr(0, 4), "TFTF");
-  EXPECT_EQ(MarkFlagsUnreviewed(flags, {false, true}).substr(0, 3), "FTF");
+  EXPECT_EQ(MarkCodesReviewed(list, flags, {"1111"}).substr(0, 3), "TFF");
   EXPECT_EQ(RemoveCodes(list, flags, {"1111"}).flags.size(), flags.size() - 1);
   EXPECT_EQ(AppendCodes(list, {"0101"}).size(), list.size() + 4);
   EXPECT_EQ(platform::Groups("0101中文x", 4), (std::vector<std::string>{"0101", "中文x"}));
@@ -88,14 +87,23 @@ TEST(RecordCodesTest, WalksOverADamagedMegabyteLineStayLinear) {
   EXPECT_LT(ms, 30000);
 }
 
-TEST(RecordCodesTest, ReviewFlagWalks) {
-  // Whole list: position i is question i.
-  EXPECT_EQ(MarkFlagsWhole("FFF", {true, false, true}), "TFT");
-  EXPECT_EQ(MarkFlagsWhole("F", {false, true}), "F");
-  // Unreviewed: the j-th "F" is question j; "T" flags are skipped and the length is kept.
-  EXPECT_EQ(MarkFlagsUnreviewed("TFTF", {false, true}), "TFTT");
-  EXPECT_EQ(MarkFlagsUnreviewed("FFTF", {true, true, true}), "TTTT");
-  EXPECT_EQ(MarkFlagsUnreviewed("FF", {}), "FF");
+TEST(RecordCodesTest, ReviewFlagsFollowTheCodes) {
+  struct Case {
+    const char* list;
+    const char* flags;
+    std::vector<std::string> codes;
+    const char* after;
+  } cases[] = {
+      {"010201030104", "FFF", {"0102", "0104"}, "TFT"},
+      {"010201030104", "TFF", {"0104"}, "TFT"},        // a reviewed flag between does not shift it
+      {"010201030104", "TFT", {"0104", "0102"}, "TFT"},  // marked again: nothing changes
+      {"010201030104", "FFF", {"0105", ""}, "FFF"},      // a code the list does not hold
+      {"0102010301", "FF", {"0103"}, "FT"},             // a damaged tail is no entry
+      {"01020103", "F", {"0103"}, "F"},                 // past the flags' end nothing is added
+      {"", "", {"0102"}, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MarkCodesReviewed(c.list, c.flags, c.codes), c.after) << c.list << " " << c.flags;
 }
 
 class RecordFilesTest : public ::testing::Test {

@@ -63,6 +63,29 @@ TEST_P(SaveRecords, WritesTheRecordFilesOfItsKind) {
   for (const auto& [name, bytes] : c.after) EXPECT_EQ(Bytes(name), bytes) << name;
 }
 
+// The learner ends the session with the bar's end button; a save that ran before it at the
+// session's end (as one at each completion would) leaves the records as one save leaves them.
+TEST_P(SaveRecords, SavingAgainAtTheEndWritesWhatOneSaveWrites) {
+  const SaveCase c = GetParam();
+  const auto ended = [&](bool saved_before) {
+    std::filesystem::remove_all(dir_ / "ksdata");
+    Session(c);
+    session::editSessionExit().KeepBarOpen();
+    Desk().Show();
+    Bar().Show();
+    if (saved_before) SaveSessionRecords();
+    Act(Bar()).CmdGN_Click(bar_button::kSaveAndExit);
+    EXPECT_FALSE(FrmTm::IsLoaded());
+    if (home::FrmFengmian::IsLoaded()) home::FrmFengmian::Get().Unload();
+    Files records;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_ / "ksdata"))
+      records[entry.path().filename().string()] = Bytes(entry.path().filename().string());
+    return records;
+  };
+  const Files once = ended(false);
+  EXPECT_EQ(ended(true), once);
+}
+
 const Files kNoBookmarks = {{BaseName(frame::BookmarkListFile()), "\r\n"}, {BaseName(frame::BookmarkFlagFile()), "\r\n"}};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,11 +115,16 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"ABookmarkSessionNeverAddsCodes", 9, 10, 0, 0, {101, 909}, {6, 7},
                  {{BaseName(frame::BookmarkListFile()), "0101\r\n"}, {BaseName(frame::BookmarkFlagFile()), "F\r\n"}},
                  {{BaseName(frame::BookmarkListFile()), "0101\r\n"}, {BaseName(frame::BookmarkFlagFile()), "T\r\n"}}},
+        // The flags go with their codes when an unbookmarked question leaves the list.
+        SaveCase{"AllBookmarksMarkTheirOwnCodesWhenOneLeaves", 9, 10, 0, 0, {101, 202, 303}, {1, 6, 2},
+                 {{BaseName(frame::BookmarkListFile()), "010102020303\r\n"}, {BaseName(frame::BookmarkFlagFile()), "FFF\r\n"}},
+                 {{BaseName(frame::BookmarkListFile()), "02020303\r\n"}, {BaseName(frame::BookmarkFlagFile()), "TF\r\n"}}},
         SaveCase{"AllWrongAnswersMarkTheWholeList", 12, 7, 0, 0, {101, 202, 303}, {4, 0, 5},
                  {{BaseName(frame::WrongListFile()), "010102020303\r\n"}, {BaseName(frame::WrongFlagFile()), "FFF\r\n"}},
                  {{BaseName(frame::WrongListFile()), "010102020303\r\n"}, {BaseName(frame::WrongFlagFile()), "TFT\r\n"}, {BaseName(frame::BookmarkListFile()), "\r\n"}}},
         SaveCase{"UnreviewedWrongAnswersIgnoreFlagsPastTheSession", 13, 6, 0, 0, {202}, {4},
-                 {{BaseName(frame::WrongFlagFile()), "TFF\r\n"}}, {{BaseName(frame::WrongFlagFile()), "TTF\r\n"}}}),
+                 {{BaseName(frame::WrongListFile()), "010102020303\r\n"}, {BaseName(frame::WrongFlagFile()), "TFF\r\n"}},
+                 {{BaseName(frame::WrongFlagFile()), "TTF\r\n"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The review of one paper's wrong answers asks before it shortens the paper's file.
@@ -139,6 +167,20 @@ TEST_F(PaperReview, EnterAndSpaceAnswerTheDefaultNo) {
     forms::Pump();
     EXPECT_EQ(Bytes("182403.mxy"), file);
   }
+}
+
+// Asked again at a second save, Yes drops nothing more: the completed questions go by code.
+TEST_F(PaperReview, YesAgainAtTheEndButtonDropsNothingMore) {
+  Session(review_);
+  session::editSessionExit().KeepBarOpen();
+  Desk().Show();
+  Bar().Show();
+  Answer("Button1");
+  SaveSessionRecords();
+  Answer("Button1");
+  Act(Bar()).CmdGN_Click(bar_button::kSaveAndExit);
+  EXPECT_EQ(Bytes(BaseName(frame::PaperWrongFile(3))), "0202\r\n");
+  if (home::FrmFengmian::IsLoaded()) home::FrmFengmian::Get().Unload();
 }
 
 TEST_F(PaperReview, NoLeavesTheFileAndNothingCompletedAsksNothing) {

@@ -5,10 +5,16 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "desktop/step_family.h"
 #include "tools/bankgen/picture_files.h"
 
 namespace xpexam::bankgen {
 namespace {
+
+using F = desktop::StepCodeFamily;
+
+// The code of a family written as one whole code ("0001"), as the program's table writes it.
+std::string WholeCode(F family) { return std::string(desktop::StepFamily(family).codes[0].lead); }
 
 constexpr int kTwips = 15;
 
@@ -213,17 +219,17 @@ static Record& WithTarget(Record& r, const Box& b) {
 }
 
 Question& Question::Click(const Box& t, const std::string& hint) {
-  PlaceHint(WithTarget(Add("0001", hint), t), hint);
+  PlaceHint(WithTarget(Add(WholeCode(F::kClick), hint), t), hint);
   return *this;
 }
 
 Question& Question::DblClick(const Box& t, const std::string& hint) {
-  PlaceHint(WithTarget(Add("0002", hint), t), hint);
+  PlaceHint(WithTarget(Add(WholeCode(F::kDoubleClick), hint), t), hint);
   return *this;
 }
 
 Question& Question::RightClick(const Box& t, const std::string& hint) {
-  PlaceHint(WithTarget(Add("0003", hint), t), hint);
+  PlaceHint(WithTarget(Add(WholeCode(F::kRightPress), hint), t), hint);
   return *this;
 }
 
@@ -233,7 +239,7 @@ Question& Question::Press(int shift, int button, const Box& t, const std::string
 }
 
 Question& Question::Hover(const Box& t, const std::string& hint) {
-  Record& r = WithTarget(Add("0030", hint), t);
+  Record& r = WithTarget(Add(WholeCode(F::kHover), hint), t);
   r.pointer = "S0001";
   PlaceHint(r, hint);
   return *this;
@@ -260,7 +266,7 @@ Question& Question::Type(const std::string& code, const Box& box, const std::str
                          const std::string& initial, const TextFormat& f) {
   // Step "0022" gets no typing prompt of its own: its hint says everything.
   std::string text = hint;
-  if (code == "0022" && hint == answer) text = "输入“" + answer.substr(0, answer.find('|')) + "”后按回车键";
+  if (code == WholeCode(F::kTypeAndEnter) && hint == answer) text = "输入“" + answer.substr(0, answer.find('|')) + "”后按回车键";
   Record& r = Add(code, text);
   r.has_textbox = true;
   r.textbox = box;
@@ -279,7 +285,7 @@ Question& Question::Type(const std::string& code, const Box& box, const std::str
 }
 
 Question& Question::SelectText(const Box& box, const std::string& initial, const std::string& selection) {
-  Record& r = Add("0023", selection);
+  Record& r = Add(WholeCode(F::kSelectHintText), selection);
   r.has_textbox = true;
   r.textbox = box;
   r.initial_line = bank_.texts().Line(initial);
@@ -309,7 +315,7 @@ Question& Question::Drag(int shift, const Box& from, const Box& to, const std::s
 
 Question& Question::Menu(int target, const std::string& hint) {
   int m = target / 10000;
-  Record& r = WithTarget(Add("7000", hint), Box{26 + (m - 1) * 58, 28, 58, 18});
+  Record& r = WithTarget(Add(WholeCode(F::kMenuBar), hint), Box{26 + (m - 1) * 58, 28, 58, 18});
   r.param = N(target, 5) + "00000";
   r.has_hint_pos = true;
   r.hint_at = {420, 30};
@@ -327,7 +333,7 @@ Question& Question::Handle(int code, const std::string& handle_id, Point at, Poi
 }
 
 Question& Question::Auto(const std::string& hint) {
-  PlaceHint(Add("8888", hint), hint);
+  PlaceHint(Add(WholeCode(F::kAutomatic), hint), hint);
   return *this;
 }
 
@@ -434,7 +440,7 @@ Question& Question::Target(const Box& box) {
 }
 
 void Question::Done() {
-  Add("9999", "");
+  Add(WholeCode(F::kFinal), "");
   done_ = true;
 }
 

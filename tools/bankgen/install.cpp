@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "desktop/step_family.h"
 #include "platform/codepage.h"
 #include "platform/textfile.h"
 #include "tools/bankgen/menus.h"
@@ -48,14 +49,17 @@ constexpr Box kTitleStrip{96, 0, 633, 25};
 
 // A step finished by a double-click or by a press leaves that gesture's release to come, and
 // the desktop takes it on the target box of the step that has loaded by then, wherever that box
-// lies: a click step ("0001", "2000") takes a plain left release, a location step any release.
+// lies: a step completed by a left click takes a plain left release, a location step any release.
 bool TakenByTheReleaseOf(const std::string& done, const std::string& next) {
-  const bool any_release = next.starts_with("K");
-  const bool left_release = next == "0001" || next == "2000";
-  if (done == "0002") return any_release || left_release;
+  using E = desktop::CompletingEvent;
+  const desktop::StepCodeFamily next_family = desktop::ClassifyStepCode(next);
+  const desktop::StepCodeFamily done_family = desktop::ClassifyStepCode(done);
+  const bool any_release = desktop::CompletesOn(next_family, E::kAnyRelease);
+  const bool left_release = desktop::CompletesOn(next_family, E::kLeftClick);
+  if (desktop::CompletesOn(done_family, E::kDoubleClick)) return any_release || left_release;
   // 9SBB: the modifiers may be let go before the release, so only the button counts.
-  if (done.starts_with("9") && done != "9999") return any_release || (left_release && done.substr(2) == "01");
-  if (done == "0003") return any_release;
+  if (desktop::CompletesOn(done_family, E::kCodedPress)) return any_release || (left_release && done.substr(2) == "01");
+  if (desktop::CompletesOn(done_family, E::kRightPress)) return any_release;
   return false;
 }
 
@@ -93,7 +97,7 @@ void CheckBank(Bank& bank) {
       std::string where = "unit " + std::to_string(u + 1) + " question " + std::to_string(q + 1) + " (" +
                           question.text() + ")";
       const auto& recs = question.records();
-      if (recs.empty() || recs.back().code != "9999") throw std::runtime_error(where + ": not finished");
+      if (recs.empty() || desktop::ClassifyStepCode(recs.back().code) != desktop::StepCodeFamily::kFinal) throw std::runtime_error(where + ": not finished");
       if (recs.size() > 99) throw std::runtime_error(where + ": more than 99 records");
       for (size_t s = 0; s < recs.size(); ++s) {
         const Record& r = recs[s];
@@ -105,7 +109,8 @@ void CheckBank(Bank& bank) {
           if (Overlaps(b, kBar)) throw std::runtime_error(at + ": " + what + " under the question bar");
           if (Overlaps(b, kTitleStrip)) throw std::runtime_error(at + ": " + what + " under the title strip");
         };
-        bool shrunk = r.code == "7000" || r.code.rfind("80", 0) == 0;
+        const desktop::StepFamilyRow& family = desktop::StepFamily(desktop::ClassifyStepCode(r.code));
+        const bool shrunk = family.menu_bar_takes_click || family.handle_takes_drag;
         if (s > 0 && TakenByTheReleaseOf(recs[s - 1].code, r.code))
           throw std::runtime_error(at + ": step " + r.code + " would be completed by the release that ends step " +
                                    std::to_string(s) + " (" + recs[s - 1].code + ")");

@@ -99,8 +99,7 @@ void Fuzz(std::string_view input) {
     session::KeyedCopy(list);
     session::AppendCodes(list, {"0101", "1220"});
     session::RemoveCodes(list, flags, {"0101", session::CodeAt(list, 1)});
-    session::MarkFlagsWhole(flags, {true, false, true});
-    session::MarkFlagsUnreviewed(flags, {true, false, true});
+    session::MarkCodesReviewed(list, flags, {"0101", session::CodeAt(list, 2)});
     session::ExtendFlags(flags, session::CodeCount(list));
   });
   Run([] { session::ReadRecordLines(session::UnitProgressFile(), 26); });
