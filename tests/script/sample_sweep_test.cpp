@@ -40,6 +40,7 @@
 #include "forms/list_box.h"
 #include "frame/installation.h"
 #include "app/program.h"
+#include "frame/files.h"
 #include "frame/settings.h"
 #include "home/unit_practice.h"
 #include "platform/failure.h"
@@ -312,7 +313,7 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
   // Chooses the record's popup item by the keyboard once the popup is open: the popup's
   // entries are its groups' items in order, a cascade one entry.
   void ChooseByKeys(int code, std::string& why) {
-    const auto menu = LoadPopupMenu(copy_->Program() + "/" + kPopupMenuFileName, code, code / 100 % 10);
+    const auto menu = LoadPopupMenu(copy_->Program() + "/" + frame::kPopupMenuFileName, code, code / 100 % 10);
     if (!menu) {
       why = "no popup block";
       return;
