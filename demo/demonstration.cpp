@@ -191,7 +191,9 @@ void FrmYanShi::LayOutTitleRegions() {
   const frame::Installation& inst = frame::installation();
   for (int i = 1; i <= 9; ++i) {
     forms::Label& t = LMainMenu[i];
-    t.Move(((i - 1) * mMenuPitch + mMenuLeft) * inst.scaleX(), mMenuTop * inst.scaleY(), 870 * inst.scaleX(), 270 * inst.scaleY());
+    const desktop::DesignRect r = desktop::TitleRegion(i);
+    t.Move((r.left + desktop::kDemoTitleShift) * inst.scaleX(), r.top * inst.scaleY(), r.width * inst.scaleX(),
+           r.height * inst.scaleY());
     t.SetCaption("");
     t.SetVisible(false);
   }
@@ -249,9 +251,6 @@ void FrmYanShi::Form_Load() {
     desktop::FrmMain& desk = desktop::FrmMain::Get();
     if (desk.WindowState() == forms::WindowSize::kNormal) Move(desk.Left(), desk.Top());
   });
-  mMenuLeft = 435;
-  mMenuTop = 420;
-  mMenuPitch = 870;
   mMenuNo = 1;
   ClearMenuPictures();
   LayOutTitleRegions();

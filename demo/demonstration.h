@@ -130,9 +130,6 @@ struct FrmYanShiVars {
   int mDriftTicks = -1;
   int16_t mTicks = 0;
   int16_t mStepCode = 0;
-  int16_t mMenuLeft = 435;
-  int16_t mMenuTop = 420;
-  int16_t mMenuPitch = 870;
   int16_t mMenuNo = 1;
 
   // Step loader.

@@ -214,12 +214,10 @@ void FrmMain::Form_Load() {
   ImgLogo.Move(10200 * sx, 8235 * sy, 1740 * sx, 345 * sy);
   Try([&] { ImgLogo.SetPicture(frame::DataPicture("l62009")); });
 
-  mMenuLeft = 390;
-  mMenuTop = 420;
-  mMenuWidth = 870;
   for (forms::Image* img : {&ImgMenuSys, &ImgMenuSel, &ImgShuMenu, &ImgSubMenu, &ImgSubSel}) img->SetPicture(nullptr);
   for (int i = 1; i <= 9; ++i) {
-    LMainMenu[i].Move((mMenuLeft + (i - 1) * mMenuWidth) * sx, mMenuTop * sy, 870 * sx, 270 * sy);
+    const DesignRect t = TitleRegion(i);
+    LMainMenu[i].Move(t.left * sx, t.top * sy, t.width * sx, t.height * sy);
     LMainMenu[i].SetCaption("");
     LMainMenu[i].SetVisible(false);
   }

@@ -80,8 +80,10 @@ struct MenuRowPlace {
 // Row `row`, from 1, of a menu whose item groups are `groups`.
 MenuRowPlace RowPlace(const std::vector<int>& groups, int row);
 
-// Region of title i (1 to 9): 870 x 270 from (390 + (i - 1) x 870, 420); titles touch.
+// Region of title i (1 to 9): 870 x 270 from (390 + (i - 1) x 870, 420); titles touch. The
+// demonstration's titles lie kDemoTitleShift to the right of the desktop's.
 DesignRect TitleRegion(int i);
+inline constexpr int32_t kDemoTitleShift = 45;
 
 // The yellow frame over the menu-bar row for a step with a target (positive 125-129 other
 // than "11111", 130-134 "00000"); nullopt parks the frame.
