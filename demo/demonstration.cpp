@@ -11,6 +11,7 @@
 #include "desktop/session_plan.h"
 #include "forms/app.h"
 #include "forms/pictures.h"
+#include "frame/data_picture.h"
 #include "frame/installation.h"
 #include "frame/settings.h"
 #include "platform/failure.h"
@@ -104,11 +105,11 @@ FrmYanShi::FrmYanShi()
   for (int i : LMainMenu.Indexes()) Transparent(LMainMenu[i]);
   for (int i : LblShuMenu.Indexes()) {
     Transparent(LblShuMenu[i]);
-    LblShuMenu[i].Move(0, 0, kMenuRowWidth, kMenuRowHeight);
+    LblShuMenu[i].Move(0, 0, desktop::MenuBar::kItemWidth, desktop::kMenuRowHeight);
   }
   for (int i : LblSubSel.Indexes()) {
     Transparent(LblSubSel[i]);
-    LblSubSel[i].Move(0, 0, kSubRowWidth, kMenuRowHeight);
+    LblSubSel[i].Move(0, 0, desktop::MenuBar::kSubItemWidth, desktop::kMenuRowHeight);
   }
 
   LRightMMenu.SetBackColor(0xFFFFFF);
@@ -190,7 +191,9 @@ void FrmYanShi::LayOutTitleRegions() {
   const frame::Installation& inst = frame::installation();
   for (int i = 1; i <= 9; ++i) {
     forms::Label& t = LMainMenu[i];
-    t.Move(((i - 1) * mMenuPitch + mMenuLeft) * inst.scaleX(), mMenuTop * inst.scaleY(), 870 * inst.scaleX(), 270 * inst.scaleY());
+    const desktop::DesignRect r = desktop::TitleRegion(i);
+    t.Move((r.left + desktop::kDemoTitleShift) * inst.scaleX(), r.top * inst.scaleY(), r.width * inst.scaleX(),
+           r.height * inst.scaleY());
     t.SetCaption("");
     t.SetVisible(false);
   }
@@ -201,13 +204,15 @@ void FrmYanShi::ClearMenuPictures() {
     img->SetPicture(nullptr);
 }
 
-// Design sizes in twips at 96 dpi; every run scales them, so the rows the pointer aims at, the
+// Design sizes in twips at 96 dpi (the menu rows are the desktop's); every run scales them, so the rows the pointer aims at, the
 // flash ring and the hint keep their pixel size at any dpi.
 void FrmYanShi::ScaleDesignSizes() {
   const frame::Installation& inst = frame::installation();
   for (int i = 1; i <= 20; ++i) {
-    LblShuMenu[i].Move(LblShuMenu[i].Left(), LblShuMenu[i].Top(), kMenuRowWidth * inst.scaleX(), kMenuRowHeight * inst.scaleY());
-    LblSubSel[i].Move(LblSubSel[i].Left(), LblSubSel[i].Top(), kSubRowWidth * inst.scaleX(), kMenuRowHeight * inst.scaleY());
+    LblShuMenu[i].Move(LblShuMenu[i].Left(), LblShuMenu[i].Top(), desktop::MenuBar::kItemWidth * inst.scaleX(),
+                       desktop::kMenuRowHeight * inst.scaleY());
+    LblSubSel[i].Move(LblSubSel[i].Left(), LblSubSel[i].Top(), desktop::MenuBar::kSubItemWidth * inst.scaleX(),
+                      desktop::kMenuRowHeight * inst.scaleY());
   }
   Shape5.Move(Shape5.Left(), Shape5.Top(), kFlashSize * inst.scaleX(), kFlashSize * inst.scaleY());
   Try([&] { LHelp.SetFontSize(kHintPoints * inst.scaleX()); });
@@ -218,7 +223,7 @@ void FrmYanShi::Form_Load() {
   using namespace frame;
   const frame::Installation& inst = frame::installation();
   request_ = std::exchange(pending_request_, {});
-  Try([&] { SetIcon(forms::LoadPicture(inst.dataPath() + "l62011" + ".mxy")); });
+  Try([&] { SetIcon(frame::DataPicture("l62011")); });
   mPointerX = platform::CLng(7680 * inst.scaleX());
   mPointerY = platform::CLng(5760 * inst.scaleY());
   // The arrow's design place is the start point, so that a run without travel shows it there.
@@ -246,10 +251,6 @@ void FrmYanShi::Form_Load() {
     desktop::FrmMain& desk = desktop::FrmMain::Get();
     if (desk.WindowState() == forms::WindowSize::kNormal) Move(desk.Left(), desk.Top());
   });
-  mExamDataPath = inst.appPath() + "\\examdata\\";
-  mMenuLeft = 435;
-  mMenuTop = 420;
-  mMenuPitch = 870;
   mMenuNo = 1;
   ClearMenuPictures();
   LayOutTitleRegions();

@@ -130,11 +130,7 @@ struct FrmYanShiVars {
   int mDriftTicks = -1;
   int16_t mTicks = 0;
   int16_t mStepCode = 0;
-  int16_t mMenuLeft = 435;
-  int16_t mMenuTop = 420;
-  int16_t mMenuPitch = 870;
   int16_t mMenuNo = 1;
-  std::string mExamDataPath;
 
   // Step loader.
   int16_t mTypedCount = 0;
@@ -152,10 +148,7 @@ class FrmYanShi : public forms::FormOf<FrmYanShi>, private FrmYanShiControls, pr
  public:
   static constexpr double kDesignWidth = 12000;
   static constexpr double kDesignHeight = 9000;
-  // Drop-down and submenu row regions, the click-flash ring and the hint font, at 96 dpi.
-  static constexpr double kMenuRowWidth = 2415;
-  static constexpr double kSubRowWidth = 2055;
-  static constexpr double kMenuRowHeight = 330;
+  // The click-flash ring and the hint font, at 96 dpi.
   static constexpr double kFlashSize = 375;
   static constexpr double kHintPoints = 10.5;
 
@@ -279,9 +272,5 @@ class FrmYanShi : public forms::FormOf<FrmYanShi>, private FrmYanShiControls, pr
   // A two-leg step (tab then target, pick-up then drop) is on its second leg.
   bool mSecondLeg = false;
 };
-
-// The drop-down rows of a menu-bar step: 20 row tops from the drop-down's top, 330 apart, 45
-// lower after each of the menu's item groups. Rounded as the window rounds them.
-std::array<int16_t, 21> DropDownRowTops(double dropdown_top, const std::vector<int>& groups, double scale_y);
 
 }  // namespace xpexam::demo

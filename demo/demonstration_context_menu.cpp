@@ -1,7 +1,6 @@
 // The drawn context menu of a right-click step (RightKeyMenu, ClearContextMenus), its submenu (DrawContextSubmenu)
-// and the pointer's travel to the item (TimerRM) and the sub-item (TimerRS). The menus are read
-// from the desktop's popup menu file with the desktop's popup type, table of entries, block
-// arithmetic and line reader.
+// and the pointer's travel to the item (TimerRM) and the sub-item (TimerRS). The menus are the
+// desktop's popups: its reader of the popup menu file, its entries and the step code's digits.
 #include <string>
 #include <vector>
 
@@ -25,13 +24,7 @@ namespace {
 
 // Block lines of the popup menu of the step code; empty lines when the file cannot be read.
 desktop::PopupBlock ReadBlock(int16_t step_code, int menu) {
-  auto block = desktop::ReadPopupBlock(frame::installation().appPath() + "\\" + desktop::kPopupMenuFileName,
-                                       desktop::DrawnPopupType(step_code), menu);
-  return block ? *block : desktop::PopupBlock{};
-}
-
-int GroupDigit(const std::string& code) {
-  return code.size() >= 3 && code[2] >= '0' && code[2] <= '9' ? code[2] - '0' : 0;
+  return desktop::ReadPopupBlock(desktop::DrawnPopupType(step_code), menu).value_or(desktop::PopupBlock{});
 }
 
 // A drawn menu's separator row at y: its line starts at the menu's left edge; the right end
@@ -47,13 +40,9 @@ void ShowSeparator(forms::ControlArray<forms::Line>& lines, int index, double me
 }  // namespace
 
 forms::ControlArray<forms::Label>* FrmYanShi::PlainGroupLabels(int group_digit) {
-  switch (group_digit) {
-    case 2: return &LRM2;
-    case 4: return &LRM4;
-    case 6: return &LRM6;
-    case 9: return &LRM9;
-    default: return nullptr;
-  }
+  forms::ControlArray<forms::Label>* plains[desktop::kPopupPlainGroups] = {&LRM2, &LRM4, &LRM6, &LRM9};
+  const desktop::PopupEntryLines* e = desktop::PopupEntryOf(group_digit);
+  return e && !e->cascade() ? plains[e->ordinal - 1] : nullptr;
 }
 
 void FrmYanShi::ClearContextMenus() {
@@ -97,21 +86,20 @@ void FrmYanShi::RightKeyMenu() {
   int16_t widest = 0;
   int separators = 0;
   mPopupMenuNo = static_cast<int16_t>(mStepCode / 100 % 10);
-  const desktop::PopupBlock block = ReadBlock(mStepCode, mPopupMenuNo);
-  for (const desktop::PopupEntryLines& e : desktop::kPopupEntries) {
-    const std::string& line = block[static_cast<size_t>((e.cascade() ? e.caption_line : e.items_line) - 1)];
-    if (desktop::PopupLineAbsent(line)) continue;
-    if (e.cascade()) {
-      LRMJL[e.group_digit].SetCaption(line);
-      LRMJL[e.group_digit].Move(left + 300, row_top);
-      LRMJL[e.group_digit].SetVisible(true);
-      ImgJLSanjiao[e.group_digit].SetTop(row_top + 30);
-      ImgJLSanjiao[e.group_digit].SetVisible(true);
+  const desktop::PopupMenu popup = desktop::BuildPopupMenu(ReadBlock(mStepCode, mPopupMenuNo), mStepCode, mPopupMenuNo);
+  for (const desktop::PopupGroup& group : popup.groups) {
+    const int g = group.group_digit;
+    if (group.cascade) {
+      LRMJL[g].SetCaption(group.caption);
+      LRMJL[g].Move(left + 300, row_top);
+      LRMJL[g].SetVisible(true);
+      ImgJLSanjiao[g].SetTop(row_top + 30);
+      ImgJLSanjiao[g].SetVisible(true);
       row_top = static_cast<int16_t>(row_top + 270);
       continue;
     }
-    forms::ControlArray<forms::Label>& labels = *PlainGroupLabels(e.group_digit);
-    const std::vector<desktop::PopupItem> items = desktop::PopupLineItems(line);
+    forms::ControlArray<forms::Label>& labels = *PlainGroupLabels(g);
+    const std::vector<desktop::PopupItem>& items = group.items;
     for (size_t k = 0; k < items.size(); ++k) {
       if (items[k].IsSeparator()) {
         ShowSeparator(LRFGX, separators, left, row_top);
@@ -156,11 +144,11 @@ void FrmYanShi::RightKeyMenu() {
   }
 
   const std::string code = rec.StepCode();
-  const int g = GroupDigit(code);
+  const int g = desktop::PopupGroupDigit(code);
   Try([&] {
     const desktop::PopupEntryLines* entry = desktop::PopupEntryOf(g);
     if (!entry) return;
-    const int item = code.size() >= 4 ? code[3] - '0' : -1;
+    const int item = desktop::PopupItemDigit(code);
     const forms::Label* target = entry->cascade() ? &LRMJL[g] : &(*PlainGroupLabels(g))[item];
     const int32_t x = CentreOf(target->Left(), target->Width()), y = CentreOf(target->Top(), target->Height());
     mTargetX = x;
@@ -174,7 +162,7 @@ void FrmYanShi::RightKeyMenu() {
 void FrmYanShi::DrawContextSubmenu() {
   if (!desktop::demonstration().running()) return;
   const std::string code = step_.StepCode();
-  const int g = GroupDigit(code);
+  const int g = desktop::PopupGroupDigit(code);
   mPopupMenuNo = static_cast<int16_t>(mStepCode / 100 % 10);
   LRightSub.SetVisible(true);
   ShapeRSUB.SetVisible(true);
@@ -184,13 +172,10 @@ void FrmYanShi::DrawContextSubmenu() {
   const desktop::PopupBlock block = ReadBlock(mStepCode, mPopupMenuNo);
   int16_t y = 0;
   Try([&] { y = CInt(LRightSub.Top() + 135); });
-  std::string line;  // a code naming no cascade shows one empty item
-  for (const desktop::PopupEntryLines& e : desktop::kPopupEntries)
-    if (e.group_digit == g && e.cascade()) line = block[static_cast<size_t>(e.items_line - 1)];
   int16_t widest = 0;
   int separators = 0;
   const double sub_left = LRightSub.Left();
-  const std::vector<desktop::PopupItem> items = desktop::PopupLineItems(line);
+  const std::vector<desktop::PopupItem> items = desktop::CascadeItems(block, g);
   for (size_t k = 0; k < items.size(); ++k) {
     if (items[k].IsSeparator()) {
       ShowSeparator(LRSFgx, separators, sub_left, y);
@@ -213,7 +198,7 @@ void FrmYanShi::DrawContextSubmenu() {
   });
   for (int i = 0; i <= 5; ++i) LRSFgx[i].SetX2(LRSFgx[i].X1() + LRightSub.Width() - 120);
   Try([&] {
-    const forms::Label& target = LRS[code.at(3) - '0'];
+    const forms::Label& target = LRS[desktop::PopupItemDigit(code)];
     const int32_t x = CentreOf(target.Left(), target.Width()), ty = CentreOf(target.Top(), target.Height());
     mTargetX = x;
     mTargetY = ty;
@@ -227,7 +212,7 @@ void FrmYanShi::TimerRM_Timer() {
   if (!desktop::demonstration().running()) return;
   TravelTick();
   if (!PointerArrived()) return;
-  const int g = GroupDigit(step_.StepCode());
+  const int g = desktop::PopupGroupDigit(step_.StepCode());
   if (desktop::IsPlainPopupGroup(g)) {
     FlashAtPointer();
     TimerRM.SetEnabled(false);

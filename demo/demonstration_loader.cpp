@@ -12,6 +12,7 @@
 #include "desktop/step_record.h"
 #include "desktop/tab_strip.h"
 #include "forms/pictures.h"
+#include "frame/data_picture.h"
 #include "frame/installation.h"
 #include "platform/failure.h"
 #include "platform/line_index.h"
@@ -76,7 +77,7 @@ void FrmYanShi::ShowTabLabels() {
 void FrmYanShi::ApplyTabRequest(const desktop::TabRequest& request) {
   // A page that cannot be read leaves the slot as it was.
   if (request.slot >= 1 && request.slot <= 5 && request.page && !request.page->empty())
-    Try([&] { ImageSlot(request.slot).SetPicture(forms::LoadPicture(frame::installation().dataPath() + *request.page + ".mxy")); });
+    Try([&] { ImageSlot(request.slot).SetPicture(frame::DataPicture(*request.page)); });
   if (request.show_target_box) Label1.SetVisible(true);
   LHelp.SetCaption(request.hint);
   if (request.target_live) {

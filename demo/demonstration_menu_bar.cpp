@@ -9,6 +9,7 @@
 #include "desktop/menu_bar.h"
 #include "desktop/step_record.h"
 #include "forms/pictures.h"
+#include "frame/files.h"
 #include "frame/installation.h"
 #include "platform/failure.h"
 #include "platform/strings.h"
@@ -19,42 +20,53 @@ using desktop::StepRecord;
 using platform::CInt;
 using platform::Try;
 
-std::array<int16_t, 21> DropDownRowTops(double dropdown_top, const std::vector<int>& groups, double scale_y) {
-  std::array<int16_t, 21> row{};
-  row[1] = CInt(dropdown_top + 30 * scale_y);
-  for (int i = 2; i <= 20; ++i) row[static_cast<size_t>(i)] = CInt(row[static_cast<size_t>(i) - 1] + 330 * scale_y);
-  int n = 0;
-  for (int size : groups) {
-    n += size;
-    for (int i = n + 1; i <= 20; ++i) row[static_cast<size_t>(i)] = CInt(row[static_cast<size_t>(i)] + 45 * scale_y);
-  }
-  return row;
+namespace {
+
+// The top of a drop-down or submenu row, from the top of its picture: the margin, each row
+// above and each group gap above added in turn at the scale. The drop-down's rows are rounded
+// at every addition, the submenu's kept exact, as the window has always laid them.
+double RowTop(double menu_top, desktop::MenuRowPlace place, double scale_y, bool round_each) {
+  auto add = [&](double top, int32_t twips) { return round_each ? CInt(top + twips * scale_y) : top + twips * scale_y; };
+  double top = add(menu_top, desktop::kMenuRowMargin);
+  for (int r = 0; r < place.rows_above; ++r) top = add(top, desktop::kMenuRowHeight);
+  for (int g = 0; g < place.gaps_above; ++g) top = add(top, desktop::kMenuGroupGap);
+  return top;
 }
+
+// Lays the row regions over a menu picture: rows 1 to `count` shown, the rest hidden.
+void LayOutRows(forms::ControlArray<forms::Label>& rows, const forms::Image& menu, const std::vector<int>& groups, int count,
+                bool round_each) {
+  const frame::Installation& inst = frame::installation();
+  for (int i = 1; i <= desktop::MenuBar::kRegionCount; ++i) {
+    forms::Label& row = rows[i];
+    if (i <= count) {
+      row.Move(menu.Left() + desktop::kMenuRowMargin * inst.scaleX(),
+               RowTop(menu.Top(), desktop::RowPlace(groups, i), inst.scaleY(), round_each));
+      row.SetVisible(true);
+    } else {
+      row.SetVisible(false);
+    }
+  }
+}
+
+forms::PicturePtr MenuPicture(const std::string& name) { return forms::LoadPicture(frame::MenuPictureFile(name)); }
+
+}  // namespace
 
 void FrmYanShi::OpenDropDown() {
   const StepRecord rec = step_;
   mMenuNo = rec.MenuTargetMenu();
   Try([&] {
     const forms::Label& title = LMainMenu[mMenuNo];
-    Try([&] { ImgMenuSys.SetPicture(forms::LoadPicture(mExamDataPath + desktop::PressedTitlePicture(mMenuNo))); });
+    Try([&] { ImgMenuSys.SetPicture(MenuPicture(desktop::PressedTitlePicture(mMenuNo))); });
     ImgMenuSys.Move(title.Left(), title.Top());
-    Try([&] { ImgMenuSel.SetPicture(forms::LoadPicture(mExamDataPath + desktop::DropDownPicture(mMenuNo))); });
+    Try([&] { ImgMenuSel.SetPicture(MenuPicture(desktop::DropDownPicture(mMenuNo))); });
     ImgMenuSel.Move(title.Left(), title.Top() + title.Height());
   });
   Try([&] {
     // The desktop's menu tables: the demonstration opens the same menus.
     const desktop::MenuLayout& menu = desktop::MenuLayoutOf(mMenuNo);
-    const auto row = DropDownRowTops(ImgMenuSel.Top(), menu.groups, frame::installation().scaleY());
-    const int count = menu.ItemCount();
-    for (int i = 1; i <= 20; ++i) {
-      forms::Label& item = LblShuMenu[i];
-      if (i <= count) {
-        item.Move(ImgMenuSel.Left() + 30 * frame::installation().scaleX(), row[static_cast<size_t>(i)]);
-        item.SetVisible(true);
-      } else {
-        item.SetVisible(false);
-      }
-    }
+    LayOutRows(LblShuMenu, ImgMenuSel, menu.groups, menu.ItemCount(), true);
   });
   Try([&] {
     const forms::Label& item = LblShuMenu[rec.MenuTargetItem()];
@@ -67,7 +79,7 @@ void FrmYanShi::OpenDropDown() {
 
 void FrmYanShi::ShowMenuRow() {
   const int item = step_.MenuTargetItem();
-  Try([&] { ImgShuMenu.SetPicture(forms::LoadPicture(mExamDataPath + desktop::DropDownRowPicture(mMenuNo, item))); });
+  Try([&] { ImgShuMenu.SetPicture(MenuPicture(desktop::DropDownRowPicture(mMenuNo, item))); });
   Try([&] {
     const forms::Label& row = LblShuMenu[item];
     ImgShuMenu.Move(row.Left(), row.Top());
@@ -77,7 +89,7 @@ void FrmYanShi::ShowMenuRow() {
 
 void FrmYanShi::ShowSubRow() {
   const int sub = step_.MenuTargetSubitem();
-  Try([&] { ImgSubSel.SetPicture(forms::LoadPicture(mExamDataPath + desktop::SubmenuRowPicture(mSubMenuCode, sub))); });
+  Try([&] { ImgSubSel.SetPicture(MenuPicture(desktop::SubmenuRowPicture(mSubMenuCode, sub))); });
   Try([&] {
     const forms::Label& row = LblSubSel[sub];
     ImgSubSel.Move(row.Left(), row.Top());
@@ -93,29 +105,11 @@ void FrmYanShi::OpenSubmenu(int item) {
     if (sub.item != item) continue;
     ImgSubSel.SetVisible(true);
     n = sub.number;
-    Try([&] {
-      ImgSubMenu.SetPicture(forms::LoadPicture(mExamDataPath + desktop::SubmenuPicture(mMenuNo, n)));
-    });
+    Try([&] { ImgSubMenu.SetPicture(MenuPicture(desktop::SubmenuPicture(mMenuNo, n))); });
     // The item is one of the fixed tables' submenu items, all within the 20 rows.
     ImgSubMenu.Move(ImgMenuSel.Left() + ImgMenuSel.Width() - 15 * inst.scaleX(), LblShuMenu[item].Top());
     ImgSubMenu.SetVisible(true);
-    std::array<double, 21> row{};
-    row[1] = ImgSubMenu.Top() + 30 * inst.scaleY();
-    for (size_t k = 2; k <= 20; ++k) row[k] = row[k - 1] + 330 * inst.scaleY();
-    int count = 0;
-    for (int size : sub.groups) {
-      count += size;
-      for (int k = count + 1; k <= 20; ++k) row[static_cast<size_t>(k)] += 45 * inst.scaleY();
-    }
-    for (int k = 1; k <= 20; ++k) {
-      forms::Label& label = LblSubSel[k];
-      if (k <= count) {
-        label.Move(ImgSubMenu.Left() + 30 * inst.scaleX(), row[static_cast<size_t>(k)]);
-        label.SetVisible(true);
-      } else {
-        label.SetVisible(false);
-      }
-    }
+    LayOutRows(LblSubSel, ImgSubMenu, sub.groups, sub.ItemCount(), false);
   }
   ImgSubSel.SetPicture(nullptr);
   mSubMenuCode = mMenuNo * 1000 + n * 100 + item;

@@ -99,10 +99,6 @@ struct FrmMainControls {
 // The desktop's form variables that its handlers set as the learner acts.
 struct FrmMainVars {
   // Set at every load.
-  std::string mExamDataPath;
-  int16_t mMenuLeft = 0;
-  int16_t mMenuTop = 0;
-  int16_t mMenuWidth = 0;
   platform::BoundedArray<std::string, 1, 9> mMenuGroups;
   platform::BoundedArray<std::string, 1, 9> mMenuSubs;
   // The code in force: the record's own, or its right-button alternative once that button

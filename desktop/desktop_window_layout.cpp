@@ -9,6 +9,7 @@
 #include "forms/app.h"
 #include "forms/color.h"
 #include "forms/pictures.h"
+#include "frame/data_picture.h"
 #include "frame/installation.h"
 #include "frame/settings.h"
 #include "platform/failure.h"
@@ -193,8 +194,7 @@ void FrmMain::WireHandlers() {
 void FrmMain::Form_Load() {
   const frame::Installation& inst = frame::installation();
   const double sx = inst.scaleX(), sy = inst.scaleY();
-  const std::string data = inst.dataPath();
-  Try([&] { SetIcon(forms::LoadPicture(data + "l62011.mxy")); });
+  Try([&] { SetIcon(frame::DataPicture("l62011")); });
   SetWindowState(forms::WindowSize::kMaximized);
   const double screen_w = forms::ScreenWidth(), screen_h = forms::ScreenHeight();
   if (!ShortScreen()) {
@@ -212,15 +212,12 @@ void FrmMain::Form_Load() {
   gDesktopHooks.onLaidOut();
   Label1.SetCaption("");
   ImgLogo.Move(10200 * sx, 8235 * sy, 1740 * sx, 345 * sy);
-  Try([&] { ImgLogo.SetPicture(forms::LoadPicture(data + "l62009.mxy")); });
+  Try([&] { ImgLogo.SetPicture(frame::DataPicture("l62009")); });
 
-  mExamDataPath = inst.appPath() + "\\examdata\\";
-  mMenuLeft = 390;
-  mMenuTop = 420;
-  mMenuWidth = 870;
   for (forms::Image* img : {&ImgMenuSys, &ImgMenuSel, &ImgShuMenu, &ImgSubMenu, &ImgSubSel}) img->SetPicture(nullptr);
   for (int i = 1; i <= 9; ++i) {
-    LMainMenu[i].Move((mMenuLeft + (i - 1) * mMenuWidth) * sx, mMenuTop * sy, 870 * sx, 270 * sy);
+    const DesignRect t = TitleRegion(i);
+    LMainMenu[i].Move(t.left * sx, t.top * sy, t.width * sx, t.height * sy);
     LMainMenu[i].SetCaption("");
     LMainMenu[i].SetVisible(false);
   }

@@ -85,8 +85,8 @@ void FrmMain::ComeToFront() {
 void FrmMain::ResetMenuBar() {
   const frame::Installation& inst = frame::installation();
   for (int i = 1; i <= 9; ++i) {
-    LMainMenu[i].Move((mMenuLeft + (i - 1) * mMenuWidth) * inst.scaleX(), mMenuTop * inst.scaleY(), 870 * inst.scaleX(),
-                      270 * inst.scaleY());
+    const DesignRect t = TitleRegion(i);
+    LMainMenu[i].Move(t.left * inst.scaleX(), t.top * inst.scaleY(), t.width * inst.scaleX(), t.height * inst.scaleY());
     LMainMenu[i].SetCaption("");
   }
   // Pictures cleared and titles hidden until the record says otherwise; an open menu closes

@@ -3,6 +3,7 @@
 #include "desktop/desktop_window.h"
 
 #include "forms/pictures.h"
+#include "frame/files.h"
 #include "frame/installation.h"
 #include "platform/failure.h"
 #include "platform/strings.h"
@@ -45,7 +46,7 @@ void FrmMain::ShowMenuBar() {
     } else if (shown.file != menu_files_[k] || !image.Picture()) {
       // A missing or unreadable picture shows nothing; the regions work all the same.
       forms::PicturePtr picture;
-      Try([&] { picture = forms::LoadPicture(mExamDataPath + shown.file); });
+      Try([&] { picture = forms::LoadPicture(frame::MenuPictureFile(shown.file)); });
       image.SetPicture(std::move(picture));
     }
     menu_files_[k] = shown.file;

@@ -3,17 +3,10 @@
 #include "desktop/desktop_window.h"
 
 #include "desktop/popup_menu_file.h"
-#include "frame/files.h"
-#include "frame/installation.h"
-#include "frame/settings.h"
 
 namespace xpexam::desktop {
 
 namespace {
-
-// Group digits of the cascades 1 to 5 and of the plain groups 1 to 4, in popup order.
-constexpr int kCascadeDigits[] = {1, 3, 5, 7, 8};
-constexpr int kPlainDigits[] = {2, 4, 6, 9};
 
 void FillItems(forms::ControlArray<forms::MenuItem>& items, const std::vector<PopupItem>& pieces) {
   for (size_t i = 0; i < pieces.size(); ++i) {
@@ -27,9 +20,11 @@ void FillItems(forms::ControlArray<forms::MenuItem>& items, const std::vector<Po
 }  // namespace
 
 void FrmMain::FillContextMenu() {
-  forms::MenuItem* headers[] = {&sVemoMain1, &sVemoMain2, &sVemoMain3, &sVemoMain4, &sVemoMain5};
-  forms::ControlArray<forms::MenuItem>* cascades[] = {&sVemoSub1, &sVemoSub2, &sVemoSub3, &sVemoSub4, &sVemoSub5};
-  forms::ControlArray<forms::MenuItem>* plains[] = {&sVemoInde1, &sVemoInde2, &sVemoInde3, &sVemoInde4};
+  // Cascade k and plain group k of the popup's entries.
+  forms::MenuItem* headers[kPopupCascades] = {&sVemoMain1, &sVemoMain2, &sVemoMain3, &sVemoMain4, &sVemoMain5};
+  forms::ControlArray<forms::MenuItem>* cascades[kPopupCascades] = {&sVemoSub1, &sVemoSub2, &sVemoSub3, &sVemoSub4,
+                                                                    &sVemoSub5};
+  forms::ControlArray<forms::MenuItem>* plains[kPopupPlainGroups] = {&sVemoInde1, &sVemoInde2, &sVemoInde3, &sVemoInde4};
   for (forms::MenuItem* header : headers) header->SetVisible(false);
   for (auto* items : cascades)
     for (int i : items->Indexes()) (*items)[i].SetVisible(false);
@@ -37,29 +32,28 @@ void FrmMain::FillContextMenu() {
     for (int i : items->Indexes()) (*items)[i].SetVisible(false);
 
   // Without the popup menu file every entry stays hidden, and an empty popup does not open.
-  const std::optional<desktop::PopupMenu> popup =
-      LoadPopupMenu(frame::PopupMenuFile(), mStepCode, mPopupMenuNo);
+  const std::optional<desktop::PopupMenu> popup = LoadPopupMenu(mStepCode, mPopupMenuNo);
   if (!popup) return;
   for (const PopupGroup& group : popup->groups) {
-    for (size_t k = 0; k < std::size(kCascadeDigits); ++k) {
-      if (!group.cascade || kCascadeDigits[k] != group.group_digit) continue;
+    const size_t k = static_cast<size_t>(PopupEntryOf(group.group_digit)->ordinal - 1);
+    if (group.cascade) {
       headers[k]->SetCaption(group.caption);
       headers[k]->SetVisible(true);
       FillItems(*cascades[k], group.items);
+    } else {
+      FillItems(*plains[k], group.items);
     }
-    for (size_t k = 0; k < std::size(kPlainDigits); ++k)
-      if (!group.cascade && kPlainDigits[k] == group.group_digit) FillItems(*plains[k], group.items);
   }
 }
 
 void FrmMain::sVemoSub_Click(int cascade, int index) {
-  if (cascade < 1 || cascade > 5) return;
-  if (PopupItemMatches(mStepCode, mPopupMenuNo, kCascadeDigits[cascade - 1], index)) AdvanceStep();
+  if (cascade < 1 || cascade > kPopupCascades) return;
+  if (PopupItemMatches(mStepCode, mPopupMenuNo, PopupGroupDigit(true, cascade), index)) AdvanceStep();
 }
 
 void FrmMain::sVemoInde_Click(int group, int index) {
-  if (group < 1 || group > 4) return;
-  if (PopupItemMatches(mStepCode, mPopupMenuNo, kPlainDigits[group - 1], index)) AdvanceStep();
+  if (group < 1 || group > kPopupPlainGroups) return;
+  if (PopupItemMatches(mStepCode, mPopupMenuNo, PopupGroupDigit(false, group), index)) AdvanceStep();
 }
 
 }  // namespace xpexam::desktop

@@ -4,6 +4,7 @@
 #include "desktop/desktop_window.h"
 #include "desktop/session_plan.h"
 #include "forms/pictures.h"
+#include "frame/data_picture.h"
 #include "frame/installation.h"
 #include "platform/failure.h"
 
@@ -17,7 +18,7 @@ void FrmMain::ShowQuestionPictures(long k) {
   // An id never shown is empty: it names no picture, and what is shown stays.
   auto shown = [&](long c) -> forms::PicturePtr {
     const std::string id = desktop::plan().question(k).pictureIds[c];
-    return id.empty() ? nullptr : forms::LoadPicture(frame::installation().dataPath() + id + ".mxy");
+    return id.empty() ? nullptr : frame::DataPicture(id);
   };
   Try([&] {
     if (auto picture = shown(0)) SetPicture(picture);

@@ -4,6 +4,7 @@
 
 #include "desktop/session_plan.h"
 #include "forms/pictures.h"
+#include "frame/files.h"
 #include "frame/installation.h"
 #include "platform/failure.h"
 #include "platform/strings.h"
@@ -37,7 +38,7 @@ void FrmMain::ShowTabRows() {
 void FrmMain::ApplyTabRequest(const TabRequest& request, bool on_load) {
   if (request.slot >= 1 && request.slot <= 5 && request.page) {
     forms::Image& slot = Overlay(request.slot);
-    const std::string path = frame::installation().dataPath() + *request.page + ".mxy";
+    const std::string path = frame::DataPictureFile(*request.page);
     if (request.page->empty()) {
       slot.SetPicture(nullptr);
     } else if (on_load) {

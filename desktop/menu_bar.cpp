@@ -78,14 +78,14 @@ const MenuLayout& MenuLayoutOf(int menu) {
   return menu >= 1 && menu <= 9 ? kLayouts[static_cast<size_t>(menu)] : kLayouts[0];
 }
 
-int32_t RowOffset(const std::vector<int>& groups, int row) {
-  int32_t offset = 30 + MenuBar::kRowHeight * (row - 1);
+MenuRowPlace RowPlace(const std::vector<int>& groups, int row) {
+  MenuRowPlace place{row - 1, 0};
   int count = 0;
   for (int g : groups) {
     count += g;
-    if (row > count) offset += 45;
+    if (row > count) ++place.gaps_above;
   }
-  return offset;
+  return place;
 }
 
 DesignRect TitleRegion(int i) { return {kMenuLeft + (i - 1) * kMenuWidth, kMenuTop, kMenuWidth, kTitleHeight}; }
@@ -144,7 +144,8 @@ void MenuBar::Open(int menu) {
   int count = layout.ItemCount();
   HideRegions(items_);
   for (int r = 1; r <= count; ++r)
-    items_[r] = DesignRect{drop_down_.left + 30, drop_down_.top + RowOffset(layout.groups, r), kItemWidth, kRowHeight};
+    items_[r] = DesignRect{drop_down_.left + kMenuRowMargin, drop_down_.top + RowPlace(layout.groups, r).Offset(), kItemWidth,
+                           kMenuRowHeight};
   row_highlight_.file.clear();
   submenu_.file.clear();
   sub_row_highlight_.file.clear();
@@ -172,7 +173,8 @@ MenuResponse MenuBar::ItemRelease(int index, int button, int shift, int32_t drop
     submenu_.top = items_[index]->top;
     HideRegions(sub_items_);
     for (int s = 1; s <= sub->ItemCount(); ++s)
-      sub_items_[s] = DesignRect{submenu_.left + 30, submenu_.top + RowOffset(sub->groups, s), kSubItemWidth, kRowHeight};
+      sub_items_[s] = DesignRect{submenu_.left + kMenuRowMargin, submenu_.top + RowPlace(sub->groups, s).Offset(), kSubItemWidth,
+                                 kMenuRowHeight};
   }
   sub_row_highlight_.file.clear();
   menu_item_code_ = menu_no_ * 1000 + n * 100 + index;

@@ -64,12 +64,26 @@ inline constexpr std::string_view kMenuGroups[9] = {"5421", "24521", "3411", "64
 inline constexpr std::string_view kMenuSubs[9] = {"720000", "760000840000", "550000", "920000B20000", "240000350000431000",
                                                   "", "220000542000610000", "", ""};
 
-// Offset of row `row` (from 1) below the top of its menu picture: 30 + 330 per row above
-// it + 45 per group that ends above it.
-int32_t RowOffset(const std::vector<int>& groups, int row);
+// The rows of a drop-down or a submenu, as the desktop's regions and the demonstration's aim
+// both lay them: below the top of the menu picture a margin, then a row for each row above and
+// a gap for each group that ends above (a group of size 0 ends where the one before it ends).
+// The margin also sets the rows in from the picture's left edge.
+inline constexpr int32_t kMenuRowMargin = 30;
+inline constexpr int32_t kMenuRowHeight = 330;
+inline constexpr int32_t kMenuGroupGap = 45;
+struct MenuRowPlace {
+  int rows_above = 0;
+  int gaps_above = 0;
+  // Below the top of the menu picture, in design twips.
+  int32_t Offset() const { return kMenuRowMargin + kMenuRowHeight * rows_above + kMenuGroupGap * gaps_above; }
+};
+// Row `row`, from 1, of a menu whose item groups are `groups`.
+MenuRowPlace RowPlace(const std::vector<int>& groups, int row);
 
-// Region of title i (1 to 9): 870 x 270 from (390 + (i - 1) x 870, 420); titles touch.
+// Region of title i (1 to 9): 870 x 270 from (390 + (i - 1) x 870, 420); titles touch. The
+// demonstration's titles lie kDemoTitleShift to the right of the desktop's.
 DesignRect TitleRegion(int i);
+inline constexpr int32_t kDemoTitleShift = 45;
 
 // The yellow frame over the menu-bar row for a step with a target (positive 125-129 other
 // than "11111", 130-134 "00000"); nullopt parks the frame.
@@ -104,7 +118,6 @@ class MenuBar {
   static constexpr int kRegionCount = 20;
   static constexpr int32_t kItemWidth = 2415;
   static constexpr int32_t kSubItemWidth = 2055;
-  static constexpr int32_t kRowHeight = 330;
 
   // Every step load: clears the menu pictures, closes the menus, and applies the parameter
   // field: a non-zero field shows the titles and sets StepArg (125-129) and PopupY

@@ -21,6 +21,12 @@ int32_t PopupBlockStart(int popup_type, int menu) { return (menu - 1) * 15 + pop
 
 bool PopupLineAbsent(std::string_view line) { return line == "0"; }
 
+int PopupGroupDigit(std::string_view code) {
+  return code.size() >= 3 && code[2] >= '0' && code[2] <= '9' ? code[2] - '0' : 0;
+}
+
+int PopupItemDigit(std::string_view code) { return code.size() >= 4 ? code[3] - '0' : -1; }
+
 std::vector<PopupItem> PopupLineItems(std::string_view line) {
   std::vector<std::string> pieces = platform::Split(line, "|");
   if (pieces.size() > kPopupMaxItems) pieces.resize(kPopupMaxItems);
@@ -28,6 +34,10 @@ std::vector<PopupItem> PopupLineItems(std::string_view line) {
   items.reserve(pieces.size());
   for (auto& caption : pieces) items.push_back({std::move(caption), false});
   return items;
+}
+
+std::optional<PopupBlock> ReadPopupBlock(int popup_type, int menu) {
+  return ReadPopupBlock(frame::PopupMenuFile(), popup_type, menu);
 }
 
 std::optional<PopupBlock> ReadPopupBlock(const std::string& path, int popup_type, int menu) {
@@ -40,6 +50,11 @@ std::optional<PopupBlock> ReadPopupBlock(const std::string& path, int popup_type
   for (int32_t n = 1; stored < kPopupBlockLines && reader.NextRaw(raw); ++n)
     if (n > start) block[static_cast<size_t>(stored++)] = platform::GbkToUtf8(raw);
   return block;
+}
+
+std::vector<PopupItem> CascadeItems(const PopupBlock& block, int group_digit) {
+  const PopupEntryLines* e = PopupEntryOf(group_digit);
+  return PopupLineItems(e && e->cascade() ? std::string_view(block[static_cast<size_t>(e->items_line - 1)]) : "");
 }
 
 PopupMenu BuildPopupMenu(const PopupBlock& block, int step_code, int menu) {
@@ -60,6 +75,10 @@ PopupMenu BuildPopupMenu(const PopupBlock& block, int step_code, int menu) {
     popup.groups.push_back(std::move(group));
   }
   return popup;
+}
+
+std::optional<PopupMenu> LoadPopupMenu(int step_code, int menu) {
+  return LoadPopupMenu(frame::PopupMenuFile(), step_code, menu);
 }
 
 std::optional<PopupMenu> LoadPopupMenu(const std::string& path, int step_code, int menu) {

@@ -1,6 +1,7 @@
 #pragma once
 // Context menus: the popup menu file of the program folder (frame::PopupMenuFile) and the popup built
-// from one of its blocks.
+// from one of its blocks. The desktop's popup and the demonstration's drawn menu both read the
+// file, its blocks, their entries and the step code's digits here.
 //
 // The file holds 3 x 9 blocks of 15 lines: popup type 1 (menus 1 to 9), then types 2 and 3.
 // A context-menu step TMGI (T = 3, 4, 5 for popup types 1, 2, 3) opens block M of its type
@@ -22,7 +23,6 @@
 
 namespace xpexam::desktop {
 
-inline constexpr const char* kPopupMenuFileName = frame::kPopupMenuFileName;  // in the program folder
 inline constexpr int kPopupBlockLines = 15;
 inline constexpr int kPopupMaxItems = 10;
 
@@ -36,15 +36,20 @@ int DrawnPopupType(int step_code);
 // lines after it (the block of type 1 and menu 2 is lines 16 to 30).
 int32_t PopupBlockStart(int popup_type, int menu);
 
-// The entries of a popup in their fixed order, with their block lines (counted from 1).
+// The entries of a popup in their fixed order, with their block lines (counted from 1) and
+// their place among the cascades (1 to 5) or among the plain groups (1 to 4).
 struct PopupEntryLines {
   int group_digit;
   int caption_line;  // 0 for a plain group
   int items_line;
+  int ordinal;
   constexpr bool cascade() const { return caption_line != 0; }
 };
+inline constexpr int kPopupCascades = 5;
+inline constexpr int kPopupPlainGroups = 4;
 inline constexpr PopupEntryLines kPopupEntries[] = {
-    {1, 2, 3}, {2, 0, 4}, {3, 5, 6}, {4, 0, 7}, {5, 8, 9}, {6, 0, 10}, {7, 11, 12}, {8, 13, 14}, {9, 0, 15},
+    {1, 2, 3, 1}, {2, 0, 4, 1},   {3, 5, 6, 2},   {4, 0, 7, 2},  {5, 8, 9, 3},
+    {6, 0, 10, 3}, {7, 11, 12, 4}, {8, 13, 14, 5}, {9, 0, 15, 4},
 };
 // The entry of a group digit; nullptr for a digit no entry has (0).
 constexpr const PopupEntryLines* PopupEntryOf(int group_digit) {
@@ -52,6 +57,17 @@ constexpr const PopupEntryLines* PopupEntryOf(int group_digit) {
     if (e.group_digit == group_digit) return &e;
   return nullptr;
 }
+// The group digit of cascade or plain group `ordinal`; 0 for an ordinal out of range.
+constexpr int PopupGroupDigit(bool cascade, int ordinal) {
+  for (const PopupEntryLines& e : kPopupEntries)
+    if (e.cascade() == cascade && e.ordinal == ordinal) return e.group_digit;
+  return 0;
+}
+// The group digit and the item digit of a step code's text (TMGI), as the demonstration reads
+// them: the third character as a digit, else 0; the fourth character's offset from "0", -1
+// for a shorter code.
+int PopupGroupDigit(std::string_view code);
+int PopupItemDigit(std::string_view code);
 // A group whose items show directly in the popup (2, 4, 6, 9), not in a cascade's submenu.
 constexpr bool IsPlainPopupGroup(int group_digit) {
   const PopupEntryLines* e = PopupEntryOf(group_digit);
@@ -76,9 +92,15 @@ struct PopupItem {
 std::vector<PopupItem> PopupLineItems(std::string_view line);
 
 // The 15 lines of a block, decoded; lines past the end of the file are empty. nullopt when
-// the file cannot be read. The file is read afresh at every call.
+// the file cannot be read. The file is read afresh at every call: the installation's popup
+// menu file (frame::PopupMenuFile), or the file at `path`.
 using PopupBlock = std::array<std::string, kPopupBlockLines>;
+std::optional<PopupBlock> ReadPopupBlock(int popup_type, int menu);
 std::optional<PopupBlock> ReadPopupBlock(const std::string& path, int popup_type, int menu);
+
+// The items of the cascade with `group_digit`, as its submenu shows them, whether its caption
+// line says it is there or not; one empty item for a digit that names no cascade.
+std::vector<PopupItem> CascadeItems(const PopupBlock& block, int group_digit);
 
 // One entry of the popup, in the fixed order: a cascade shows its items in a submenu under
 // its caption, a plain group shows them directly in the popup. Absent entries are left out.
@@ -99,8 +121,9 @@ struct PopupMenu {
 PopupMenu BuildPopupMenu(const PopupBlock& block, int step_code, int menu);
 
 // FillContextMenu: the popup for the step code in force (after any right-button alternative)
-// and popup menu `menu`, read from file `path` (the program folder's sMenu.sys). nullopt:
-// the file cannot be read, and no popup opens.
+// and popup menu `menu`, read from the installation's popup menu file or from file `path`.
+// nullopt: the file cannot be read, and no popup opens.
+std::optional<PopupMenu> LoadPopupMenu(int step_code, int menu);
 std::optional<PopupMenu> LoadPopupMenu(const std::string& path, int step_code, int menu);
 
 // The item check of a click on item `index` of the group with digit `group_digit`, with the

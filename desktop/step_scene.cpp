@@ -5,6 +5,7 @@
 #include "desktop/menu_bar.h"
 #include "desktop/step_family.h"
 #include "forms/pictures.h"
+#include "frame/data_picture.h"
 #include "frame/installation.h"
 #include "platform/failure.h"
 #include "platform/strings.h"
@@ -22,10 +23,6 @@ constexpr forms::Color kGreen = 0x00FF00;
 void Frame(forms::Shape& shape, forms::Color color) {
   shape.SetBorderColor(color);
   shape.SetBorderWidth(2);
-}
-
-forms::PicturePtr DataPicture(const std::string& id) {
-  return forms::LoadPicture(frame::installation().dataPath() + id + ".mxy");
 }
 
 // A box at the record's design point, then at its size: each read of the record is a number
@@ -106,7 +103,7 @@ void StepScene::ParkTabs() {
 
 void StepScene::ShowPictures(const StepRecord& rec) {
   // A picture that cannot be read leaves the one shown before.
-  if (!rec.KeepsBackground()) Try([&] { c_.window.SetPicture(DataPicture(rec.BackgroundId())); });
+  if (!rec.KeepsBackground()) Try([&] { c_.window.SetPicture(frame::DataPicture(rec.BackgroundId())); });
   for (long k = 1; k <= 5; ++k) {
     forms::Image& img = Overlay(k);
     if (rec.OverlayHidden(k)) {
@@ -114,7 +111,7 @@ void StepScene::ShowPictures(const StepRecord& rec) {
       continue;
     }
     PlaceAt(img, style_.field_by_field, [&] { return rec.OverlayX(k); }, [&] { return rec.OverlayY(k); });
-    if (!rec.OverlayKeepsPicture(k)) Try([&] { img.SetPicture(DataPicture(rec.OverlayId(k))); });
+    if (!rec.OverlayKeepsPicture(k)) Try([&] { img.SetPicture(frame::DataPicture(rec.OverlayId(k))); });
     img.SetVisible(true);
   }
 }

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "forms/pictures.h"
-#include "frame/installation.h"
+#include "frame/files.h"
 #include "platform/failure.h"
 
 namespace xpexam::frame {
 
 forms::PicturePtr DataPicture(std::string_view name) {
-  return forms::LoadPicture(installation().dataPath() + std::string(name) + ".mxy");
+  return forms::LoadPicture(DataPictureFile(name));
 }
 
 forms::PicturePtr DataPictureOrNone(std::string_view name, std::string_view tag) {

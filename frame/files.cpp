@@ -26,10 +26,14 @@ std::string BrandingFile() { return DataFile("288901.mxy"); }
 std::string FirstRunMarkerFile() { return DataFile("288892.mxy"); }
 std::string BankVersionFile() { return DataFile("288895.mxy"); }
 std::string BankModuleFile() { return DataFile("288899.mxy"); }
+std::string DataPictureFile(std::string_view id) { return DataFile(std::string(id) + ".mxy"); }
 
 std::string VersionFile() { return ProgramFile("ver.txt"); }
 std::string PopupMenuFile() { return ProgramFile(kPopupMenuFileName); }
 std::string UpdaterHandOffFile() { return ProgramFile("uprun.dll"); }
+std::string MenuPictureFile(std::string_view name) {
+  return ProgramFile(std::string(kMenuPictureFolderName) + "\\" + std::string(name));
+}
 
 std::string RecordsFolder() { return ProgramFile(kRecordsFolderName); }
 std::string UnitProgressFile() { return RecordFile("288893.mxy"); }

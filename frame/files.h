@@ -36,6 +36,9 @@ std::string FirstRunMarkerFile();
 std::string BankVersionFile();
 // The bank's module number: line 1, equal to the product number of the program it belongs to.
 std::string BankModuleFile();
+// A picture of the data folder (screens, overlays, tab pages, faces, icons) by its id: a
+// picture file, not text.
+std::string DataPictureFile(std::string_view id);
 
 // --- The program folder (installation().appPath()) ---
 // The installation settings: the module's name, title, data folder, product number, the units'
@@ -46,6 +49,10 @@ inline constexpr const char* kPopupMenuFileName = "sMenu.sys";
 std::string PopupMenuFile();
 // The path of a downloaded new program, handed to the external updater: one line.
 std::string UpdaterHandOffFile();
+// The menu-bar pictures, by file name (desktop/menu_bar.h names them): picture files in a
+// folder of their own below the program folder, which the update list's folder letter E names.
+inline constexpr const char* kMenuPictureFolderName = "examdata";
+std::string MenuPictureFile(std::string_view name);
 
 // --- The records folder, the learner's records: program folder + "\ksdata" ---
 // Its name below the program folder, as the update list's folder letter K names it too.

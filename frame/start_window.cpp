@@ -8,6 +8,7 @@
 #include "forms/graphics.h"
 #include "forms/msgbox.h"
 #include "forms/pictures.h"
+#include "frame/data_picture.h"
 #include "frame/candidate.h"
 #include "frame/error_report.h"
 #include "frame/files.h"
@@ -84,7 +85,7 @@ void FrmStart::Form_Load() {
   editInstallation().SetScaleY(forms::TwipsPerPixel() / 15);
   SetWidth(ScaleX(6000));
   SetHeight(ScaleY(3000));
-  TryReport(kTag, [&] { SetPicture(forms::LoadPicture(inst.dataPath() + "l20059" + ".mxy")); });
+  TryReport(kTag, [&] { SetPicture(DataPicture("l20059")); });
   Label1.SetTop(ScaleY(2160));
   Label1.SetCaption("正在启动" + inst.moduleTitle() + "，请稍候...");
   Label1.SetFontSize(ScaleX(11));
@@ -92,7 +93,7 @@ void FrmStart::Form_Load() {
   Label1.SetLeft((Width() - Label1.Width()) / 2);
 
   editCandidate().SetName(inst.settings(setting::kCandidateName));
-  TryReport(kTag, [&] { SetIcon(forms::LoadPicture(inst.dataPath() + "l62011" + ".mxy")); });
+  TryReport(kTag, [&] { SetIcon(DataPicture("l62011")); });
   // The real window carries the module's title and the program's icon from here on.
   forms::SetHostWindow(inst.moduleTitle().empty() ? kProgramCaption : inst.moduleTitle(), Icon());
   SetCaption(kProgramCaption);

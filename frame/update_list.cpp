@@ -24,7 +24,7 @@ std::vector<UpdateEntry> ParseUpdateList(const std::vector<std::string>& lines, 
     const std::string letter = Left(line, 1);
     if (letter == "D") folder = data_folder + "\\";
     if (letter == "K") folder = std::string(kRecordsFolderName) + "\\";
-    if (letter == "E") folder = "examdata\\";
+    if (letter == "E") folder = std::string(kMenuPictureFolderName) + "\\";
     if (letter == "M") folder.clear();
     UpdateEntry e;
     e.folder = folder;

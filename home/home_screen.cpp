@@ -107,8 +107,8 @@ void FrmFengmian::Form_Load() {
   frame::editInstallation().SetScaleY(forms::TwipsPerPixel() / 15);
   SetWidth(ScaleX(12000));
   SetHeight(ScaleY(9000));
-  TryReport(kLoadTag, [this] { SetIcon(forms::LoadPicture(frame::installation().dataPath() + "l62011" + ".mxy")); });
-  TryReport(kLoadTag, [this] { SetPicture(forms::LoadPicture(frame::installation().dataPath() + "l20060" + ".mxy")); });
+  TryReport(kLoadTag, [this] { SetIcon(frame::DataPicture("l62011")); });
+  TryReport(kLoadTag, [this] { SetPicture(frame::DataPicture("l20060")); });
   picShouYe.Move(0, 0, ScaleX(12000), ScaleY(3000));
   if (auto picture = frame::DataPictureOrNone("l20051", kLoadTag)) picShouYe.SetPicture(picture);
   PicTOP.Move(0, 0, ScaleX(12000), ScaleY(1650));

@@ -68,7 +68,6 @@ TEST_F(DesktopTest, TheLoadLaysOutTheMenuBarTheListsAndTheTables) {
   auto& d = Desk();
   EXPECT_EQ(desktop::plan().question(40).resumeStep, 1);
   EXPECT_EQ(desktop::plan().question(41).resumeStep, 7);
-  EXPECT_EQ(Vars(d).mExamDataPath, frame::installation().appPath() + "\\examdata\\");
   EXPECT_EQ(d.CurrentMenu(), 1);
   EXPECT_FALSE(d.IsMenuOpen());
   EXPECT_EQ(Vars(d).mMenuGroups[2], "24521");

@@ -198,6 +198,41 @@ TEST(PopupMenuFile, CascadeItemsLineIsNotTestedForZero) {
   EXPECT_EQ(popup.groups[0].items, (std::vector<PopupItem>{{"0", true}}));
 }
 
+// The submenu the demonstration draws for a step's group digit: the cascade's items whether
+// its caption line is "0" or not, and one empty item for a digit that names no cascade.
+TEST(PopupMenuFile, CascadeItemsOfEveryGroupDigit) {
+  PopupBlock block;
+  block.fill("0");
+  block[2] = "a|b";      // cascade 1, its caption line "0"
+  block[5] = "c|-|d";    // cascade 2
+  block[3] = "e|f";      // plain group 1
+  block[13] = "g";       // cascade 5
+  const struct {
+    int digit;
+    std::vector<std::string> captions;
+  } cases[] = {
+      {1, {"a", "b"}}, {3, {"c", "-", "d"}}, {8, {"g"}}, {5, {"0"}}, {2, {""}}, {0, {""}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> captions;
+    for (const PopupItem& item : CascadeItems(block, c.digit)) captions.push_back(item.caption);
+    EXPECT_EQ(captions, c.captions) << "group digit " << c.digit;
+  }
+}
+
+// The group and item digits of a step code's text: the third character when it is a digit,
+// the fourth as it stands.
+TEST(PopupMenuFile, DigitsOfAStepCodesText) {
+  const struct {
+    const char* code;
+    int group, item;
+  } cases[] = {{"3215", 1, 5}, {"4390", 9, 0}, {"32A5", 0, 5}, {"321", 1, -1}, {"32", 0, -1}, {"", 0, -1}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(PopupGroupDigit(c.code), c.group) << c.code;
+    EXPECT_EQ(PopupItemDigit(c.code), c.item) << c.code;
+  }
+}
+
 TEST(PopupMenuFile, MissingFileOpensNoPopup) {
   TempDir dir;
   EXPECT_FALSE(LoadPopupMenu(dir / "sMenu.sys", 3215, 2));

@@ -16,7 +16,7 @@ class FilesTest : public ::testing::Test {
  protected:
   FilesTest() {
     editInstallation().SetAppPath("P");
-    editInstallation().SetDataPath("P\\examdata\\");
+    editInstallation().SetDataPath("P\\xpdata\\");
   }
   ~FilesTest() override { editInstallation().Reset(); }
 };
@@ -28,19 +28,21 @@ TEST_F(FilesTest, EveryFileHasTheNameItHasAlwaysHad) {
     const char* expected;
   };
   const Case cases[] = {
-      {"bank layout", BankLayoutFile, "P\\examdata\\288891.mxy"},
-      {"step texts", StepTextFile, "P\\examdata\\288890.mxy"},
-      {"unit 0's step file", [] { return UnitStepFile(0); }, "P\\examdata\\288820.mxy"},
-      {"unit 19's index file", [] { return UnitIndexFile(19); }, "P\\examdata\\288889.mxy"},
-      {"slot 5's step file", [] { return SlotStepFile(5); }, "P\\examdata\\288805.mxy"},
-      {"slot 19's index file", [] { return SlotIndexFile(19); }, "P\\examdata\\288869.mxy"},
-      {"branding", BrandingFile, "P\\examdata\\288901.mxy"},
-      {"first-run marker", FirstRunMarkerFile, "P\\examdata\\288892.mxy"},
-      {"bank version", BankVersionFile, "P\\examdata\\288895.mxy"},
-      {"bank module", BankModuleFile, "P\\examdata\\288899.mxy"},
+      {"bank layout", BankLayoutFile, "P\\xpdata\\288891.mxy"},
+      {"step texts", StepTextFile, "P\\xpdata\\288890.mxy"},
+      {"unit 0's step file", [] { return UnitStepFile(0); }, "P\\xpdata\\288820.mxy"},
+      {"unit 19's index file", [] { return UnitIndexFile(19); }, "P\\xpdata\\288889.mxy"},
+      {"slot 5's step file", [] { return SlotStepFile(5); }, "P\\xpdata\\288805.mxy"},
+      {"slot 19's index file", [] { return SlotIndexFile(19); }, "P\\xpdata\\288869.mxy"},
+      {"branding", BrandingFile, "P\\xpdata\\288901.mxy"},
+      {"first-run marker", FirstRunMarkerFile, "P\\xpdata\\288892.mxy"},
+      {"bank version", BankVersionFile, "P\\xpdata\\288895.mxy"},
+      {"bank module", BankModuleFile, "P\\xpdata\\288899.mxy"},
+      {"a data picture", [] { return DataPictureFile("l62011"); }, "P\\xpdata\\l62011.mxy"},
       {"settings", VersionFile, "P\\ver.txt"},
       {"popup menus", PopupMenuFile, "P\\sMenu.sys"},
       {"updater hand-off", UpdaterHandOffFile, "P\\uprun.dll"},
+      {"a menu picture", [] { return MenuPictureFile("710099.mxy"); }, "P\\examdata\\710099.mxy"},
       {"records folder", RecordsFolder, "P\\ksdata"},
       {"unit progress", UnitProgressFile, "P\\ksdata\\288893.mxy"},
       {"bookmark list", BookmarkListFile, "P\\ksdata\\288862.mxy"},

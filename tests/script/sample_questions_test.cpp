@@ -22,6 +22,7 @@
 #include "desktop/step_record.h"
 #include "forms/color.h"
 #include "forms/graphics.h"
+#include "frame/files.h"
 #include "frame/settings.h"
 #include "platform/strings.h"
 #include "platform/textfile.h"
@@ -365,7 +366,7 @@ StepMenu MenuOfStep(const UnitRun& run, const StepRecord& step) {
   const int code = step.StepCodeValue();
   StepMenu m;
   m.group_digit = code / 10 % 10;
-  m.menu = LoadPopupMenu(run.ProgramFile(kPopupMenuFileName), code, code / 100 % 10);
+  m.menu = LoadPopupMenu(run.ProgramFile(frame::kPopupMenuFileName), code, code / 100 % 10);
   if (m.menu) m.plan = PlanMenu(*m.menu, m.group_digit, code % 10);
   return m;
 }

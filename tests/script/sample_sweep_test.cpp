@@ -12,9 +12,13 @@
 // every demonstration tick to DIR, one file a question and test, so that two builds can be
 // compared file by file. XPEXAM_SWEEP_SHOTS=DIR saves the screen at every desktop step as a
 // picture, <code>-<dpi>-<step>.png, to look at each step as a learner sees it.
+// Every question with a menu-bar step or a drawn context menu plays its demonstration, then its
+// menu steps on the desktop where the demonstration aimed (SampleMenuSteps).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,8 +43,10 @@
 #include "forms/frame_check.h"
 #include "forms/headless.h"
 #include "forms/list_box.h"
+#include "forms/pictures.h"
 #include "frame/installation.h"
 #include "app/program.h"
+#include "frame/files.h"
 #include "frame/settings.h"
 #include "home/unit_practice.h"
 #include "platform/failure.h"
@@ -329,7 +335,7 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
   // Chooses the record's popup item by the keyboard once the popup is open: the popup's
   // entries are its groups' items in order, a cascade one entry.
   void ChooseByKeys(int code, std::string& why) {
-    const auto menu = LoadPopupMenu(copy_->Program() + "/" + kPopupMenuFileName, code, code / 100 % 10);
+    const auto menu = LoadPopupMenu(copy_->Program() + "/" + frame::kPopupMenuFileName, code, code / 100 % 10);
     if (!menu) {
       why = "no popup block";
       return;
@@ -805,6 +811,176 @@ TEST(SampleSweepChoice, TheDefaultRunPlaysEveryStepCodeOfTheSample) {
   for (const std::string& code : sample) EXPECT_TRUE(played.count(code)) << "no question of step code " << code << " is played";
 }
 
+// A step the demonstration plays on a menu: the menu-bar step's item and sub-item, or the
+// right-click step's drawn menu and submenu.
+bool DemonstratedOnAMenu(const StepRecord& r) {
+  return r.CodeFamily() == StepCodeFamily::kMenuBar ||
+         (r.CodeFamily() == StepCodeFamily::kPopupMenu && (r.StepCode().starts_with("3") || r.StepCode().starts_with("4")));
+}
+
+// Every question with such a step, at one dpi.
+std::vector<Question> QuestionsWithMenuSteps(int dpi) {
+  return SampleQuestionsWhere(dpi, [](Question& q, const std::vector<StepRecord>& recs) {
+    for (int i = 0; i < q.records && i < static_cast<int>(recs.size()); ++i)
+      if (DemonstratedOnAMenu(recs[static_cast<size_t>(i)])) return true;
+    return false;
+  });
+}
+
+class SampleMenuSteps : public SampleSweep {
+ protected:
+  // Where the demonstration aimed on one menu of a step, and what it drew there.
+  struct Aim {
+    bool seen = false;
+    std::string picture;  // the highlighted row of a menu-bar menu
+    Px drawn;  // where it is drawn from the menu picture's corner, pixels
+    double dx = 0, dy = 0;  // the aim from the menu picture's corner, twips
+    int row = -1;  // of a drawn menu: the aimed row among its rows, separators left out
+    std::string caption;
+  };
+  struct StepAims {
+    Aim item, sub;
+  };
+
+  // A drawn menu's rows, top to bottom, and the one under the aim.
+  static void ReadDrawnRows(const std::vector<const forms::Label*>& labels, int32_t x, int32_t y, Aim& aim) {
+    std::vector<const forms::Label*> rows;
+    for (const forms::Label* l : labels)
+      if (l->Visible()) rows.push_back(l);
+    std::sort(rows.begin(), rows.end(), [](const forms::Label* a, const forms::Label* b) { return a->Top() < b->Top(); });
+    for (size_t k = 0; k < rows.size(); ++k)
+      if (x >= rows[k]->Left() && x < rows[k]->Left() + rows[k]->Width() && y >= rows[k]->Top() &&
+          y < rows[k]->Top() + rows[k]->Height()) {
+        aim.row = static_cast<int>(k);
+        aim.caption = rows[k]->Caption();
+      }
+    aim.seen = true;
+  }
+
+  // Plays the demonstration and keeps, for each menu step, where it aimed when it showed the
+  // row it went to.
+  std::map<int, StepAims> WatchTheDemonstration() {
+    std::map<int, StepAims> aims;
+    Act(Bar()).StartDemo();
+    bool started = false;
+    for (int ticks = 0; ticks < 1800; ++ticks) {
+      Wait(100);
+      if (!demo::FrmYanShi::IsLoaded()) {
+        if (started) break;
+        continue;
+      }
+      started = true;
+      demo::FrmYanShi& d = demo::FrmYanShi::Get();
+      auto& ui = Ui(d);
+      const int step = Vars(d).mDemoStep;
+      const StepRecord r = Record(step);
+      if (!DemonstratedOnAMenu(r)) continue;
+      StepAims& at = aims[step];
+      const int32_t x = Vars(d).mTargetX, y = Vars(d).mTargetY;
+      auto picture_aim = [&](Aim& aim, const forms::Image& row, const forms::Image& menu) {
+        if (aim.seen || !row.Visible() || !row.Picture()) return;
+        const forms::Rect drawn = row.ScreenRect(), corner = menu.ScreenRect();
+        aim = {true, forms::PictureId(row.Picture()), {drawn.x - corner.x, drawn.y - corner.y}, x - menu.Left(), y - menu.Top()};
+      };
+      if (r.CodeFamily() == StepCodeFamily::kMenuBar) {
+        picture_aim(at.item, ui.ImgShuMenu, ui.ImgMenuSel);
+        picture_aim(at.sub, ui.ImgSubSel, ui.ImgSubMenu);
+        continue;
+      }
+      if (!at.item.seen && ui.LRightMMenu.Visible()) {
+        std::vector<const forms::Label*> labels;
+        for (int g : ui.LRMJL.Indexes()) labels.push_back(&ui.LRMJL[g]);
+        for (auto* group : {&ui.LRM2, &ui.LRM4, &ui.LRM6, &ui.LRM9})
+          for (int i : group->Indexes()) labels.push_back(&(*group)[i]);
+        ReadDrawnRows(labels, x, y, at.item);
+      }
+      if (!at.sub.seen && ui.LRightSub.Visible()) {
+        std::vector<const forms::Label*> labels;
+        for (int i : ui.LRS.Indexes()) labels.push_back(&ui.LRS[i]);
+        ReadDrawnRows(labels, x, y, at.sub);
+      }
+    }
+    EXPECT_TRUE(started) << q_.code;
+    EXPECT_FALSE(demo::FrmYanShi::IsLoaded()) << "the demonstration of " << q_.code << " did not end";
+    // The bar gives the question back to the desktop, which loads its step a tick later.
+    Wait(600);
+    return aims;
+  }
+
+  // The desktop's menu-bar row at the demonstration's aim: it shows the row the demonstration
+  // drew, and a click there is taken.
+  void ClickWhereTheDemonstrationAimed(const Aim& aim, const forms::Image& menu, const forms::Image& highlight,
+                                       const char* what) {
+    ASSERT_TRUE(aim.seen) << "the demonstration drew no " << what;
+    const forms::Rect corner = menu.ScreenRect();
+    const Px at{corner.x + static_cast<int>(aim.dx / forms::TwipsPerPixel()),
+                corner.y + static_cast<int>(aim.dy / forms::TwipsPerPixel())};
+    in_.Move(at.x, at.y);
+    Wait(100);
+    EXPECT_EQ(forms::PictureId(highlight.Picture()), aim.picture) << what << " under the demonstration's aim";
+    const forms::Rect drawn = highlight.ScreenRect();
+    EXPECT_EQ(drawn.x - corner.x, aim.drawn.x) << what << " drawn from the menu's left edge";
+    EXPECT_EQ(drawn.y - corner.y, aim.drawn.y) << what << " drawn from the menu's top";
+    Click(at);
+  }
+};
+
+// The demonstration of every menu step of the sample goes to the row the desktop takes: on the
+// menu bar, the desktop highlights under the demonstration's aim the row the demonstration drew,
+// at the same place in the menu, and takes a click there; on a drawn context menu, the desktop's popup takes the entry at the
+// place among its rows where the demonstration's aim lies, and in its submenu likewise.
+TEST_P(SampleMenuSteps, TheDemonstrationAimsAtTheRowTheDesktopTakes) {
+  const std::map<int, StepAims> aims = WatchTheDemonstration();
+  ASSERT_EQ(desktop::cursor().question(), q_.number);
+  ASSERT_FALSE(Completed());
+  int menus = 0;
+  for (int guard = 0; guard < q_.records + 2 && !Completed(); ++guard) {
+    current_ = desktop::cursor().step();
+    const StepRecord r = Record(current_);
+    SCOPED_TRACE("step " + std::to_string(current_) + " (" + r.StepCode() + ")");
+    if (!DemonstratedOnAMenu(r)) {
+      const std::string why = Answer(r);
+      if (!why.empty()) GTEST_SKIP() << why << " (" << Where() << ")";
+    } else {
+      ++menus;
+      const auto it = aims.find(current_);
+      ASSERT_NE(it, aims.end()) << "the demonstration played no menu at this step";
+      const StepAims& at = it->second;
+      if (r.CodeFamily() == StepCodeFamily::kMenuBar) {
+        Click(TargetCentre(r));
+        ClickWhereTheDemonstrationAimed(at.item, Ui(Desk()).ImgMenuSel, Ui(Desk()).ImgShuMenu, "drop-down row");
+        if (r.MenuTargetHasSubitem()) {
+          // Along the item's row into the submenu, as a hand goes.
+          const forms::Rect rr = Ui(Desk()).ImgShuMenu.ScreenRect();
+          in_.Move(rr.x + rr.w + 10, rr.y + rr.h / 2);
+          ClickWhereTheDemonstrationAimed(at.sub, Ui(Desk()).ImgSubMenu, Ui(Desk()).ImgSubSel, "submenu row");
+        }
+      } else {
+        ASSERT_TRUE(at.item.seen) << "the demonstration drew no menu";
+        ASSERT_GE(at.item.row, 0) << "the demonstration aimed at no row of its menu";
+        const bool left = r.PopupY() != 0;
+        const Px target = TargetCentre(r);
+        in_.Move(target.x, target.y);
+        in_.Press(target.x, target.y, left ? forms::kLeftButton : forms::kRightButton);
+        in_.Release(target.x, target.y, left ? forms::kLeftButton : forms::kRightButton);
+        Keys(forms::kKeyDown, at.item.row + 1);
+        if (at.sub.seen) {
+          ASSERT_GE(at.sub.row, 0) << "the demonstration aimed at no row of its submenu";
+          in_.Key(forms::kKeyRight);
+          Keys(forms::kKeyDown, at.sub.row);
+        }
+        in_.Key(forms::kKeyReturn);
+        Wait(600);
+      }
+    }
+    if (Completed()) break;
+    ASSERT_GT(desktop::cursor().step(), current_) << "the step was not taken: " << Where();
+  }
+  EXPECT_TRUE(Completed()) << Where();
+  EXPECT_GT(menus, 0) << q_.code;
+  EXPECT_EQ(reports_, "") << q_.code;
+}
+
 INSTANTIATE_TEST_SUITE_P(Sample, SampleSweep, ::testing::ValuesIn(SampleQuestions(96, true)),
                          [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
 // The walk over the list steps starts on no question.
@@ -821,6 +997,10 @@ INSTANTIATE_TEST_SUITE_P(Sample144dpi, SampleSweepByKeys, ::testing::ValuesIn(Qu
 INSTANTIATE_TEST_SUITE_P(Sample, SampleSweepByClicks, ::testing::ValuesIn(QuestionsWithOtherWay(Way::kClicks, 96)),
                          [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
 INSTANTIATE_TEST_SUITE_P(Sample144dpi, SampleSweepByClicks, ::testing::ValuesIn(QuestionsWithOtherWay(Way::kClicks, 144)),
+                         [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
+INSTANTIATE_TEST_SUITE_P(Sample, SampleMenuSteps, ::testing::ValuesIn(QuestionsWithMenuSteps(96)),
+                         [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
+INSTANTIATE_TEST_SUITE_P(Sample144dpi, SampleMenuSteps, ::testing::ValuesIn(QuestionsWithMenuSteps(144)),
                          [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "desktop/tab_strip.h"
 #include "desktop/typed_answer.h"
 #include "forms/graphics.h"
+#include "frame/files.h"
 #include "frame/settings.h"
 #include "platform/strings.h"
 #include "platform/textfile.h"
@@ -315,7 +316,7 @@ TEST(SampleInstallation, MenuBarStepsReachTheirTargetsWithPictures) {
 
 // Every context-menu step (and right-button alternative) names a choosable item of its block.
 TEST(SampleInstallation, PopupStepsNameRealItems) {
-  const std::string file = kRoot + "/" + kPopupMenuFileName;
+  const std::string file = kRoot + "/" + frame::kPopupMenuFileName;
   ASSERT_EQ(Lines(file).size(), 405u);
   for (const auto& q : Sample().questions)
     for (const auto& r : q.records) {
