@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "forms/app.h"
@@ -197,33 +198,70 @@ std::map<std::string, std::string> JourneyRecorder::ReadFiles() const {
   return files;
 }
 
+namespace {
+
+// " name=new (was old)" for each field that differs, "" when none does.
+std::string FieldChanges(const std::vector<std::pair<std::string, std::string>>& before,
+                         const std::vector<std::pair<std::string, std::string>>& now) {
+  std::string changes;
+  std::map<std::string, std::string> old_fields(before.begin(), before.end());
+  for (const auto& [name, value] : now) {
+    auto f = old_fields.find(name);
+    if (f == old_fields.end())
+      changes += " " + name + "=" + value + " (new)";
+    else if (f->second != value)
+      changes += " " + name + "=" + value + " (was " + f->second + ")";
+    if (f != old_fields.end()) old_fields.erase(f);
+  }
+  for (const auto& [name, value] : old_fields) changes += " " + name + " gone (was " + value + ")";
+  return changes;
+}
+
+// The window a line belongs to: its key up to the first '/'.
+std::string WindowOf(const std::string& key) { return key.substr(0, key.find('/')); }
+
+}  // namespace
+
 void JourneyRecorder::WriteWindowChanges(const State& now) {
   std::map<std::string, const Entry*> before;
   for (const auto& [key, e] : windows_) before[key] = &e;
+  std::map<std::string, int> unchanged_returns;  // window: lines back as they were last listed
+  std::vector<std::string> lines;
   for (const auto& [key, e] : now) {
     auto it = before.find(key);
     if (it == before.end()) {
-      out_ << "+ " << key << ": " << e.head << Join(e.fields) << "\n";
+      auto last = last_seen_.find(key);
+      if (last == last_seen_.end()) {
+        lines.push_back("+ " + key + ": " + e.head + Join(e.fields));
+        continue;
+      }
+      std::string changes = FieldChanges(last->second.fields, e.fields);
+      if (last->second.head != e.head) changes = " " + e.head + " (was " + last->second.head + ")" + changes;
+      if (changes.empty())
+        ++unchanged_returns[WindowOf(key)];
+      else
+        lines.push_back("+ " + key + " back:" + changes);
       continue;
     }
     const Entry& old = *it->second;
     before.erase(it);
-    std::string changes;
-    std::map<std::string, std::string> old_fields(old.fields.begin(), old.fields.end());
-    for (const auto& [name, value] : e.fields) {
-      auto f = old_fields.find(name);
-      if (f == old_fields.end())
-        changes += " " + name + "=" + value + " (new)";
-      else if (f->second != value)
-        changes += " " + name + "=" + value + " (was " + f->second + ")";
-      if (f != old_fields.end()) old_fields.erase(f);
-    }
-    for (const auto& [name, value] : old_fields) changes += " " + name + " gone (was " + value + ")";
+    std::string changes = FieldChanges(old.fields, e.fields);
     if (old.head != e.head) changes = " " + e.head + " (was " + old.head + ")" + changes;
-    if (!changes.empty()) out_ << "~ " << key << ":" << changes << "\n";
+    if (!changes.empty()) lines.push_back("~ " + key + ":" + changes);
   }
+  for (const auto& [window, n] : unchanged_returns)
+    out_ << "+ " << window << ": " << n << " lines back as last listed\n";
+  for (const auto& line : lines) out_ << line << "\n";
+  // A window gone is one line, not one a control.
+  std::set<std::string> gone_windows;
   for (const auto& [key, e] : windows_)
-    if (before.count(key)) out_ << "- " << key << "\n";
+    if (before.count(key) && key == WindowOf(key) && e.head.rfind("Window ", 0) == 0) gone_windows.insert(key);
+  for (const auto& [key, e] : windows_) {
+    if (!before.count(key)) continue;
+    if (gone_windows.count(WindowOf(key)) && key != WindowOf(key)) continue;
+    out_ << "- " << key << (gone_windows.count(key) ? " (the window and all in it)" : "") << "\n";
+  }
+  for (const auto& [key, e] : now) last_seen_[key] = e;
 }
 
 void JourneyRecorder::WriteFileChanges(const std::map<std::string, std::string>& now) {

@@ -49,6 +49,9 @@ class JourneyRecorder {
   std::ostream& out_;
   int count_ = 0;
   State windows_;
+  // Every line's entry as it stood when last listed: a window shown again is told by what
+  // differs from then, not listed anew.
+  std::map<std::string, Entry> last_seen_;
   std::string screen_;
   std::map<std::string, std::string> files_;
   size_t requests_seen_ = 0;
