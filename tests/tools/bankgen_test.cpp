@@ -729,6 +729,29 @@ TEST(SampleInstallation, NoStepTakesTheEnterThatChoseAMenuItem) {
     }
 }
 
+// A dialog's 确定 is its default button: Enter presses it as well as a click does, wherever the
+// step before it leaves the focus on something that does not take Enter itself (a list, a check
+// box, a typed field, a slider). Only a click on another button moves the default to that
+// button; a menu's Enter is the test above's.
+TEST(SampleInstallation, EnterPressesTheDefaultButtonWhereTheFocusLeavesItDefault) {
+  int checked = 0;
+  auto hint_of = [](const StepRecord& r) { return ReadStepText(Sample().text_file, r.HintLine().Number()).value_or(""); };
+  for (const auto& q : Sample().questions)
+    for (size_t i = 1; i < q.records.size(); ++i) {
+      const StepRecord& r = q.records[i];
+      if (r.CodeFamily() != StepCodeFamily::kClick || hint_of(r).rfind("单击“确定”", 0) != 0) continue;
+      const StepRecord& before = q.records[i - 1];
+      const auto family = before.CodeFamily();
+      if (family == StepCodeFamily::kPopupMenu || family == StepCodeFamily::kMenuBar || before.HasRightAlternative())
+        continue;
+      if (family == StepCodeFamily::kClick && hint_of(before).find("按钮") != std::string::npos) continue;
+      ++checked;
+      EXPECT_TRUE(KeyReleaseCompletes(r, 13, 0))
+          << q.code << " step " << i + 1 << ": Enter does not press 确定 after “" << hint_of(before) << "”";
+    }
+  EXPECT_GE(checked, 40);
+}
+
 // Where a click completes a step, the click regions of the step (its target box, and the Label4
 // box when a press there completes it too).
 std::vector<forms::Rect> ClickRegions(const StepRecord& r) {
