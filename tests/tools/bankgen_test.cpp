@@ -595,7 +595,7 @@ int TextLeft(const std::string& text, const forms::Rect& b, TextAlignment align)
   const int spare = std::max(0, b.w - 2 - (CaretX(text) - 1));
   return 1 + (align == TextAlignment::kCentre ? spare / 2 : align == TextAlignment::kRight ? spare : 0);
 }
-Ink TypingBoxInk(const std::string& text, const forms::Rect& b, TextAlignment align) {
+Ink TypingBoxInk(const std::string& text, const forms::Rect& b, TextAlignment align, bool caret = true) {
   forms::InitFonts();
   forms::Canvas c(b.w, b.h);
   forms::Painter p(c);
@@ -604,7 +604,7 @@ Ink TypingBoxInk(const std::string& text, const forms::Rect& b, TextAlignment al
   style.single_line = true;
   const int left = TextLeft(text, b, align);
   p.DrawText(text, style, {left, 1, b.w - 1 - left, b.h - 2});
-  p.FillRect({left - 1 + CaretX(text), 1, 1, b.h - 2}, 0);
+  if (caret) p.FillRect({left - 1 + CaretX(text), 1, 1, b.h - 2}, 0);
   return InkOf(c, {0, 0, b.w, b.h});
 }
 // How far apart two inks are: pixels inked in one only over pixels inked in either, at the
@@ -682,6 +682,26 @@ TEST(SampleInstallation, ATypedNameStaysOpenUntilItsStepIsConfirmed) {
     }
   EXPECT_GE(checked, 17);
   EXPECT_GE(renames, 10);
+}
+
+// A password typed, and left for the next box, shows in the screen after it with the mark the
+// live password box shows for each character, as many as the answer has.
+TEST(SampleInstallation, APasswordTypedShowsTheLiveBoxsMarks) {
+  int checked = 0;
+  for (const auto& q : Sample().questions)
+    for (size_t i = 0; i + 1 < q.records.size(); ++i) {
+      const StepRecord& typing = q.records[i];
+      if (typing.CodeFamily() != StepCodeFamily::kTypePassword) continue;
+      ++checked;
+      const std::string answer = ReadStepText(Sample().text_file, typing.AnswerLine().Number()).value_or("");
+      const std::string marks(platform::Chars(answer).size(), '*');
+      const forms::Rect b{typing.TextBoxX() / 15, typing.TextBoxY() / 15, typing.TextBoxWidth() / 15,
+                          typing.TextBoxHeight() / 15};
+      const double distance = InkDistance(InkOf(*ScreenOf(q, i + 1), b), TypingBoxInk(marks, b, TextAlignment::kLeft, false));
+      EXPECT_LT(distance, 0.4) << q.code << " step " << i + 2 << ": the box typed in at step " << i + 1
+                               << " does not show “" << marks << "” as the live box drew it (ink apart by " << distance << ")";
+    }
+  EXPECT_GE(checked, 2);
 }
 
 // A step that completes as soon as the text matches takes each of its answers whole: typed a
