@@ -237,7 +237,6 @@ class WindowManager {
   Point last_press_at_;
   Target last_press_target_;
   Control* hover_ = nullptr;
-  int64_t hover_since_ = 0;
   // The window whose close box the left button went down on; it closes on a release there.
   Form* close_pressed_ = nullptr;
   // The close box last drawn under the pointer or held down (screen pixels), and its face.

@@ -524,15 +524,18 @@ void TextBox::Paint(Painter& p, const Rect& r) {
       p.DrawText(shown(cuts[seg], cuts[seg + 1]), s, {x, y, w + 1, lh});
     }
   }
+  p.Pop();
+  // The caret after a text that ends at the text area's right edge (set right, or filling the
+  // area) takes the column of margin beyond it, as it would be clipped away inside the area.
   if (focused_) {
     const int li = LineOf(caret_);
     if (!multi_line_ || (li >= top_line_ && (li - top_line_) * lh < area.h)) {
       const VisualLine& line = lines[li];
-      const int x = LineLeft(line) - area.x + XOf(line, caret_);
-      p.FillRect({x, (li - first) * lh, 1, lh}, ResolveColor(fore_color_));
+      const int x = std::min(LineLeft(line) + XOf(line, caret_), area.x + area.w);
+      const int y = (li - first) * lh;
+      if (x >= area.x) p.FillRect({x, area.y + y, 1, std::min(lh, area.h - y)}, ResolveColor(fore_color_));
     }
   }
-  p.Pop();
   if (HasScrollBar())
     DrawVerticalScrollBar(p, ScrollBarRect(), std::max(1, area.h / lh), static_cast<int>(lines.size()), top_line_);
 }

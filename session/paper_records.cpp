@@ -165,7 +165,8 @@ void PaperHistory::AddNewRandomPaper(std::string time) {
   std::vector<std::string> kept(moved, moved + desktop::kMovedDownHistoryLines);
   SetTime(desktop::kNewestRandomPaper, std::move(time));
   SetBest(desktop::kNewestRandomPaper, "0");
-  lines_.at(Line(desktop::kNewestRandomPaper) + 2) = "E";
+  // A string, not the literal: GCC 12 wrongly warns that the literal's copy here may overlap.
+  lines_.at(Line(desktop::kNewestRandomPaper) + 2) = std::string("E");
   std::copy(kept.begin(), kept.end(), lines_.begin() + desktop::kFixedHistoryLines + desktop::kHistoryLinesPerPaper);
 }
 

@@ -386,6 +386,30 @@ TEST_F(TextBoxTest, SeveralLinesScrollTheCaretLineIntoView) {
   EXPECT_EQ(box.FirstShownLine(), 2) << "typing on the wrapped fifth line of " << Visible(Shown(box));
 }
 
+// The caret after the last character shows wherever the text is set: set right, the text ends
+// at the right edge of the text area and the caret takes the margin column beyond it.
+TEST_F(TextBoxTest, TheCaretAfterTheTextShowsHoweverItIsSet) {
+  auto& f = FrmText::Get();
+  f.Text1.SetText("abc");
+  f.Text1.SetFocus();
+  const Rect box = f.Text1.ScreenRect();
+  const int width = MeasureText("abc", TextStyle{}).width;
+  // The column just after the text: the text area starts one pixel inside the box.
+  const std::tuple<TextAlign, const char*, int> cases[] = {
+      {TextAlign::kLeft, "left", box.x + 1 + width},
+      {TextAlign::kCenter, "centred", box.x + 1 + (box.w - 2 - width) / 2 + width},
+      {TextAlign::kRight, "right", box.x + box.w - 1},
+  };
+  for (const auto& [align, name, column] : cases) {
+    f.Text1.SetAlignment(align);
+    f.Text1.SetSelStart(3);
+    Pump();
+    int caret = 0;
+    for (int y = box.y + 1; y < box.y + box.h - 1; ++y) caret += ComposeScreen().PixelAt(column, y) == Rgb(0, 0, 0);
+    EXPECT_GE(caret, MeasureText("", TextStyle{}).height - 1) << "set " << name << ", at x " << column;
+  }
+}
+
 TEST_F(TextBoxTest, SelectionProperties) {
   auto& f = FrmText::Get();
   f.Text1.SetText("Report 2024");

@@ -7,7 +7,8 @@
 // A selection step is driven only where its text opens the box's text; any other is skipped.
 // The questions that allow another way to a step are completed that way too: once by the keys
 // of their key alternatives, once by their other clicks (a press in the Label4 box, the
-// right-button menu, a double-click that does at once what a click and the next step do).
+// right-button menu, a double-click that does at once what a click and the next step do). A new
+// document that a question names is named once by the name alone, without the extension, and Enter.
 // XPEXAM_SWEEP_RECORD=DIR writes the dump and a hash of the screen at every desktop step and
 // every demonstration tick to DIR, one file a question and test, so that two builds can be
 // compared file by file. XPEXAM_SWEEP_SHOTS=DIR saves the screen at every desktop step as a
@@ -32,6 +33,7 @@
 #include "demo/demonstration.h"
 #include "desktop/demonstration_state.h"
 #include "desktop/desktop_window.h"
+#include "desktop/index_line.h"
 #include "desktop/key_map.h"
 #include "desktop/popup_menu_file.h"
 #include "desktop/session_plan.h"
@@ -44,6 +46,7 @@
 #include "forms/headless.h"
 #include "forms/list_box.h"
 #include "forms/pictures.h"
+#include "forms/text_box.h"
 #include "frame/installation.h"
 #include "app/program.h"
 #include "frame/files.h"
@@ -75,6 +78,10 @@ struct Question {
   int dpi = 96;
   // Its list steps, for the walk over them.
   int list_steps = 0;
+  // The text of the question.
+  std::string text = {};
+  // A new document's name that the question asks for, without its extension, and the extension.
+  std::string name_alone = {}, extension = {};
   friend void PrintTo(const Question& q, std::ostream* os) { *os << q.code << " at " << q.dpi << " dpi"; }
 };
 
@@ -103,6 +110,7 @@ std::vector<Question> SampleQuestionsWhere(int dpi, Take take) {
         recs.emplace_back((*steps)[i]);
       ++number;
       Question q{u, number, l.substr(0, 4), records, dpi};
+      q.text = IndexLine(l).Text();
       if (take(q, recs)) out.push_back(q);
       first += static_cast<size_t>(records);
     }
@@ -150,6 +158,21 @@ std::vector<Question> SampleQuestions(int dpi, bool every_code = false) {
   return out;
 }
 
+// The questions that ask for a new document with a name: “name.ext” after 新建 in their text.
+std::vector<Question> NewDocumentQuestions(int dpi) {
+  return SampleQuestionsWhere(dpi, [](Question& q, const std::vector<StepRecord>&) {
+    const size_t created = q.text.find("新建");
+    const size_t open = q.text.find("“", created), close = q.text.find("”", open);
+    if (created == std::string::npos || open == std::string::npos || close == std::string::npos) return false;
+    const std::string name = q.text.substr(open + std::string("“").size(), close - open - std::string("“").size());
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) return false;
+    q.name_alone = name.substr(0, dot);
+    q.extension = name.substr(dot);
+    return true;
+  });
+}
+
 // Every question with a list step, at one dpi.
 std::vector<Question> QuestionsWithListSteps(int dpi) {
   return SampleQuestionsWhere(dpi, [](Question& q, const std::vector<StepRecord>& recs) {
@@ -188,8 +211,9 @@ struct Px {
   int x = 0, y = 0;
 };
 
-// How the sweep answers a step that allows more than its step code asks for.
-enum class Way { kAsCoded, kKeys, kClicks };
+// How the sweep answers a step that allows more than its step code asks for. kNameAlone names a
+// new document by its name without the extension, which its box keeps, and confirms it by Enter.
+enum class Way { kAsCoded, kKeys, kClicks, kNameAlone };
 bool OtherWay(Way way, const StepRecord& r, const StepRecord& next) {
   const auto family = r.CodeFamily();
   switch (way) {
@@ -197,6 +221,9 @@ bool OtherWay(Way way, const StepRecord& r, const StepRecord& next) {
       return false;
     case Way::kKeys:
       return r.HasKeyAlternative();
+    case Way::kNameAlone:
+      return r.HasKeyAlternative() ||
+             ((family == StepCodeFamily::kTypeAnswer || family == StepCodeFamily::kTypeExactCase) && next.HasKeyAlternative());
     case Way::kClicks:
       return r.HasRightAlternative() ||
              (family == StepCodeFamily::kClick && r.HasLabel4Box() && r.Label4PressCompletes()) ||
@@ -400,6 +427,18 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
             in_.DblClick(target.x, target.y);
           } else {
             Click(Centre(r.Label4X(), r.Label4Y(), r.Label4Width(), r.Label4Height()));
+          }
+          break;
+        case Way::kNameAlone:
+          if (r.HasKeyAlternative()) {
+            const auto key = RequestedKey(r);
+            in_.Key(key->key_code, key->shift);
+          } else {
+            // The box holds the name without its extension, all of it selected: what XP selects.
+            const forms::TextBox& box = Ui(Desk()).Text1;
+            EXPECT_EQ(box.SelText(), box.Text()) << Where();
+            EXPECT_FALSE(box.Text().ends_with(q_.extension)) << "the name is selected with its extension: " << Where();
+            in_.Type(q_.name_alone);
           }
           break;
         case Way::kAsCoded:
@@ -683,6 +722,7 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
 
 class SampleSweepByKeys : public SampleSweep {};
 class SampleSweepByClicks : public SampleSweep {};
+class SampleSweepByTheNameAlone : public SampleSweep {};
 
 SampleCopy* SampleSweep::copy_ = nullptr;
 std::optional<std::string> SampleSweep::old_config_;
@@ -725,6 +765,12 @@ TEST_P(SampleSweepByKeys, CompletedOnTheDesktopByTheKeys) {
 
 TEST_P(SampleSweepByClicks, CompletedOnTheDesktopByTheOtherClicks) {
   way_ = Way::kClicks;
+  CompleteOnTheDesktop();
+}
+
+// A new document named as in XP: its name typed without the extension, then Enter.
+TEST_P(SampleSweepByTheNameAlone, CompletedByTheNameAloneAndEnter) {
+  way_ = Way::kNameAlone;
   CompleteOnTheDesktop();
 }
 
@@ -880,7 +926,7 @@ class SampleMenuSteps : public SampleSweep {
       auto picture_aim = [&](Aim& aim, const forms::Image& row, const forms::Image& menu) {
         if (aim.seen || !row.Visible() || !row.Picture()) return;
         const forms::Rect drawn = row.ScreenRect(), corner = menu.ScreenRect();
-        aim = {true, forms::PictureId(row.Picture()), {drawn.x - corner.x, drawn.y - corner.y}, x - menu.Left(), y - menu.Top()};
+        aim = {true, forms::PictureId(row.Picture()), {drawn.x - corner.x, drawn.y - corner.y}, x - menu.Left(), y - menu.Top(), -1, {}};
       };
       if (r.CodeFamily() == StepCodeFamily::kMenuBar) {
         picture_aim(at.item, ui.ImgShuMenu, ui.ImgMenuSel);
@@ -1001,6 +1047,10 @@ INSTANTIATE_TEST_SUITE_P(Sample144dpi, SampleSweepByClicks, ::testing::ValuesIn(
 INSTANTIATE_TEST_SUITE_P(Sample, SampleMenuSteps, ::testing::ValuesIn(QuestionsWithMenuSteps(96)),
                          [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
 INSTANTIATE_TEST_SUITE_P(Sample144dpi, SampleMenuSteps, ::testing::ValuesIn(QuestionsWithMenuSteps(144)),
+                         [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
+INSTANTIATE_TEST_SUITE_P(Sample, SampleSweepByTheNameAlone, ::testing::ValuesIn(NewDocumentQuestions(96)),
+                         [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
+INSTANTIATE_TEST_SUITE_P(Sample144dpi, SampleSweepByTheNameAlone, ::testing::ValuesIn(NewDocumentQuestions(144)),
                          [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
 
 }  // namespace

@@ -101,10 +101,11 @@ TEST_F(PaperRecordsTest, EveryRecordFollowsItsPaperWhenARandomPaperComesOrGoes) 
       }
     }
     // The new paper's records are its own, no older paper's.
-    if (c.gone == 0)
+    if (c.gone == 0) {
       for (const auto& [key, token] : planted)
         EXPECT_NE(rows[key.first].read(desktop::kNewestRandomPaper), token)
             << rows[key.first].name << ": the new paper took paper " << key.second << "'s record when " << c.what;
+    }
   }
 }
 

@@ -596,7 +596,7 @@ int TextLeft(const std::string& text, const forms::Rect& b, TextAlignment align)
   const int spare = std::max(0, b.w - 2 - (CaretX(text) - 1));
   return 1 + (align == TextAlignment::kCentre ? spare / 2 : align == TextAlignment::kRight ? spare : 0);
 }
-Ink TypingBoxInk(const std::string& text, const forms::Rect& b, TextAlignment align) {
+Ink TypingBoxInk(const std::string& text, const forms::Rect& b, TextAlignment align, bool caret = true) {
   forms::InitFonts();
   forms::Canvas c(b.w, b.h);
   forms::Painter p(c);
@@ -605,7 +605,7 @@ Ink TypingBoxInk(const std::string& text, const forms::Rect& b, TextAlignment al
   style.single_line = true;
   const int left = TextLeft(text, b, align);
   p.DrawText(text, style, {left, 1, b.w - 1 - left, b.h - 2});
-  p.FillRect({left - 1 + CaretX(text), 1, 1, b.h - 2}, 0);
+  if (caret) p.FillRect({left - 1 + CaretX(text), 1, 1, b.h - 2}, 0);
   return InkOf(c, {0, 0, b.w, b.h});
 }
 // How far apart two inks are: pixels inked in one only over pixels inked in either, at the
@@ -685,6 +685,26 @@ TEST(SampleInstallation, ATypedNameStaysOpenUntilItsStepIsConfirmed) {
   EXPECT_GE(renames, 10);
 }
 
+// A password typed, and left for the next box, shows in the screen after it with the mark the
+// live password box shows for each character, as many as the answer has.
+TEST(SampleInstallation, APasswordTypedShowsTheLiveBoxsMarks) {
+  int checked = 0;
+  for (const auto& q : Sample().questions)
+    for (size_t i = 0; i + 1 < q.records.size(); ++i) {
+      const StepRecord& typing = q.records[i];
+      if (typing.CodeFamily() != StepCodeFamily::kTypePassword) continue;
+      ++checked;
+      const std::string answer = ReadStepText(Sample().text_file, typing.AnswerLine().Number()).value_or("");
+      const std::string marks(platform::Chars(answer).size(), '*');
+      const forms::Rect b{typing.TextBoxX() / 15, typing.TextBoxY() / 15, typing.TextBoxWidth() / 15,
+                          typing.TextBoxHeight() / 15};
+      const double distance = InkDistance(InkOf(*ScreenOf(q, i + 1), b), TypingBoxInk(marks, b, TextAlignment::kLeft, false));
+      EXPECT_LT(distance, 0.4) << q.code << " step " << i + 2 << ": the box typed in at step " << i + 1
+                               << " does not show “" << marks << "” as the live box drew it (ink apart by " << distance << ")";
+    }
+  EXPECT_GE(checked, 2);
+}
+
 // A step that completes as soon as the text matches takes each of its answers whole: typed a
 // character at a time, no answer matches before its last character, or the box would stop the
 // learner at the shorter one (复习资料 of 复习资料夹).
@@ -728,6 +748,29 @@ TEST(SampleInstallation, NoStepTakesTheEnterThatChoseAMenuItem) {
           << q.code << " step " << i + 1 << ": the release of the Enter that chooses the menu item of step " << i
           << " completes it";
     }
+}
+
+// A dialog's 确定 is its default button: Enter presses it as well as a click does, wherever the
+// step before it leaves the focus on something that does not take Enter itself (a list, a check
+// box, a typed field, a slider). Only a click on another button moves the default to that
+// button; a menu's Enter is the test above's.
+TEST(SampleInstallation, EnterPressesTheDefaultButtonWhereTheFocusLeavesItDefault) {
+  int checked = 0;
+  auto hint_of = [](const StepRecord& r) { return ReadStepText(Sample().text_file, r.HintLine().Number()).value_or(""); };
+  for (const auto& q : Sample().questions)
+    for (size_t i = 1; i < q.records.size(); ++i) {
+      const StepRecord& r = q.records[i];
+      if (r.CodeFamily() != StepCodeFamily::kClick || hint_of(r).rfind("单击“确定”", 0) != 0) continue;
+      const StepRecord& before = q.records[i - 1];
+      const auto family = before.CodeFamily();
+      if (family == StepCodeFamily::kPopupMenu || family == StepCodeFamily::kMenuBar || before.HasRightAlternative())
+        continue;
+      if (family == StepCodeFamily::kClick && hint_of(before).find("按钮") != std::string::npos) continue;
+      ++checked;
+      EXPECT_TRUE(KeyReleaseCompletes(r, 13, 0))
+          << q.code << " step " << i + 1 << ": Enter does not press 确定 after “" << hint_of(before) << "”";
+    }
+  EXPECT_GE(checked, 40);
 }
 
 // Where a click completes a step, the click regions of the step (its target box, and the Label4

@@ -72,6 +72,18 @@ Question& TypeRename(Question& q, const SceneWith& scene, const xp::RenameBox& b
       .Screen(scene([&](cairo_t* cr) { b.Paint(cr, typed, false); }));
 }
 
+Question& TypeNewDocumentName(Question& q, const SceneWith& scene, const xp::RenameBox& box, const std::string& code,
+                              const std::string& initial, const std::string& name) {
+  const size_t dot = initial.rfind('.');
+  const xp::RenameBox b = box.Holding(initial).Holding(name + initial.substr(dot));
+  const Box a = b.Answer();
+  // The box's text ends one pixel inside it, where the extension begins.
+  const Box typing{a.x, a.y, b.ExtensionX(initial) + 1 - a.x, a.h};
+  return q.Screen(scene([&](cairo_t* cr) { b.PaintKeepingExtension(cr, initial, nullptr); }))
+      .Type(code, typing, name, name, initial.substr(0, dot), TextFormat{.align = 'R'})
+      .Screen(scene([&](cairo_t* cr) { b.PaintKeepingExtension(cr, initial, &name); }));
+}
+
 BlankArea DesktopBlank(const Box& editing) {
   // The icon columns end before x = 250 and y = 400; the question bar takes x >= 468 below
   // y = 358 and the title strip the top 25 pixels.

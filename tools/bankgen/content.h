@@ -48,6 +48,14 @@ using SceneWith = std::function<std::string(const std::function<void(cairo_t*)>&
 Question& TypeRename(Question& q, const SceneWith& scene, const xp::RenameBox& box, const std::string& code,
                      const std::string& initial, const std::string& answer);
 
+// The typing step that names a new document, as XP opens its box: only the name before the
+// extension is selected and replaced, so the step takes the name alone (`name`, without the
+// extension of `initial`). The typing box lies over that name, its text set right against the
+// extension, which the pictures draw after it; the screen after it shows the typed name there,
+// the caret after it, until the step that confirms it.
+Question& TypeNewDocumentName(Question& q, const SceneWith& scene, const xp::RenameBox& box, const std::string& code,
+                              const std::string& initial, const std::string& name);
+
 // Where a click commits a name typed in place: the blank area round the icons, as one target
 // box and a Label4 box (a press there completes the step too), off the box being typed in;
 // and a place for the hint that lies on neither, so that the hint never takes the click.

@@ -61,9 +61,9 @@ Form& Form::Field(const std::string& name, const Box& b, const std::string& text
   return Put(c);
 }
 
-Form& Form::Password(const std::string& name, const Box& b, int dots) {
+Form& Form::Password(const std::string& name, const Box& b, int marks) {
   Control c{name, Kind::kPassword, b, ""};
-  c.index = dots;
+  c.index = marks;
   return Put(c);
 }
 
@@ -210,16 +210,10 @@ void Form::Paint(cairo_t* cr, int x, int y) const {
       case Kind::kField:
         xp::TextField(cr, b, c.text, c.on);
         break;
-      case Kind::kPassword: {
-        xp::TextField(cr, b, "");
-        for (int i = 0; i < c.index; ++i) {
-          cairo_new_sub_path(cr);
-          cairo_arc(cr, b.x + 8 + i * 9, b.CenterY(), 3, 0, 6.2832);
-          SetColor(cr, xp::kBlack);
-          cairo_fill(cr);
-        }
+      case Kind::kPassword:
+        // The mark the live password box shows for each character.
+        xp::TextField(cr, b, std::string(static_cast<size_t>(c.index), '*'));
         break;
-      }
       case Kind::kCombo:
         xp::ComboBox(cr, b, c.text);
         break;

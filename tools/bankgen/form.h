@@ -25,7 +25,7 @@ class Form {
   Form& Check(const std::string& name, int x, int y, const std::string& text, bool on, bool enabled = true);
   Form& Radio(const std::string& name, int x, int y, const std::string& text, bool on);
   Form& Field(const std::string& name, const Box& b, const std::string& text, bool selected = false);
-  Form& Password(const std::string& name, const Box& b, int dots);
+  Form& Password(const std::string& name, const Box& b, int marks);
   Form& Combo(const std::string& name, const Box& b, const std::string& text);
   Form& List(const std::string& name, const Box& b, const std::vector<std::string>& items, int selected);
   // A list that a list step shows live: drawn as the live list draws its rows.
@@ -70,7 +70,7 @@ class Form {
     std::string text = "";
     bool on = false;
     bool enabled = true;
-    int index = 0;  // selection, dots, ticks
+    int index = 0;  // selection, password marks, ticks
     int pos = 0;    // slider thumb
     Icon icon = Icon::kFolder;
     Rgb color = {};

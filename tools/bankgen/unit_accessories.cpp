@@ -109,6 +109,7 @@ void UnitAccessories(Kit& k) {
           big.Paint(cr, dx, dy);
         }))
         .Click(big.At("ok", dx, dy), "单击“确定”按钮")
+        .OrKey(0, kEnter)
         .Screen(shot(result))
         .Done();
   }

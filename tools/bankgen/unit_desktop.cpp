@@ -204,7 +204,7 @@ void UnitDesktop(Kit& k) {
   {
     Question& q = k.Ask("在桌面上新建一个文本文档，文件名为“Meeting.txt”(注意大小写)。");
     q.Screen(k.Desk(d)).Popup(1, 1, 3, 6, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 6));
-    CommitName(TypeRename(q, renaming_new(Icon::kTextFile), new_box, "0025", "新建 文本文档.txt", "Meeting.txt"),
+    CommitName(TypeNewDocumentName(q, renaming_new(Icon::kTextFile), new_box, "0025", "新建 文本文档.txt", "Meeting"),
                blank(new_box, {"新建 文本文档.txt", "Meeting.txt"}), kCommitHint)
         .Screen(with_new("Meeting.txt", Icon::kTextFile, false))
         .Done();
@@ -214,7 +214,7 @@ void UnitDesktop(Kit& k) {
     Question& q = k.Ask("在桌面上新建一个位图图像文件，保留默认的文件名。")
         .Screen(k.Desk(d))
         .Popup(1, 1, 3, 4, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 4))
-        .Screen(renaming_new(Icon::kImageFile)([&](cairo_t* cr) { box.Paint(cr, "新建 位图图像.bmp", true); }))
+        .Screen(renaming_new(Icon::kImageFile)([&](cairo_t* cr) { box.PaintKeepingExtension(cr, "新建 位图图像.bmp", nullptr); }))
         // The item may be chosen with Enter, whose release would commit the name at once.
         .Auto("已新建位图图像文件");
     CommitName(q, DesktopBlank(box.frame), "按回车键或单击桌面空白处，确认文件名")
@@ -224,7 +224,7 @@ void UnitDesktop(Kit& k) {
   {
     Question& q = k.Ask("在桌面上新建一个 Word 文档，命名为“工作总结.doc”。");
     q.Screen(k.Desk(d)).Popup(1, 1, 3, 5, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 5));
-    CommitName(TypeRename(q, renaming_new(Icon::kWordFile), new_box, "0020", "新建 Word 文档.doc", "工作总结.doc"),
+    CommitName(TypeNewDocumentName(q, renaming_new(Icon::kWordFile), new_box, "0020", "新建 Word 文档.doc", "工作总结"),
                blank(new_box, {"新建 Word 文档.doc", "工作总结.doc"}), kCommitHint)
         .Screen(with_new("工作总结.doc", Icon::kWordFile, true))
         .Done();

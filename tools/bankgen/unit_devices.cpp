@@ -62,6 +62,7 @@ void UnitDevices(Kit& k) {
           .Hide(5)
           .Screen(with(after))
           .Click(after.At("ok", fx, fy), "单击“确定”按钮")
+          .OrKey(0, kEnter)
           .Screen(cp_shot)
           .Done();
     }
@@ -72,6 +73,7 @@ void UnitDevices(Kit& k) {
         .Click(buttons.At("swap", fx, fy), "单击“切换主要和次要的按钮”复选框")
         .Screen(with(swapped))
         .Click(swapped.At("ok", fx, fy), "单击“确定”按钮")
+        .OrKey(0, kEnter)
         .Screen(cp_shot)
         .Done();
     Form trails = options;
@@ -91,6 +93,7 @@ void UnitDevices(Kit& k) {
         .Hide(5)
         .Screen(with(longer))
         .Click(longer.At("ok", fx, fy), "单击“确定”按钮")
+        .OrKey(0, kEnter)
         .Screen(cp_shot)
         .Done();
   }
@@ -116,6 +119,7 @@ void UnitDevices(Kit& k) {
         .Tab('D', 1, 1, 1)
         .Show(1, page(muted), fx, fy)
         .Click(muted.At("ok", fx, fy), "单击“确定”按钮")
+        .OrKey(0, kEnter)
         .Hide(1)
         .Done();
     Form default_only = audio;
@@ -126,6 +130,7 @@ void UnitDevices(Kit& k) {
         .Tab('D', 1, 3, 1)
         .Show(1, page(default_only), fx, fy)
         .Click(default_only.At("ok", fx, fy), "单击“确定”按钮")
+        .OrKey(0, kEnter)
         .Hide(1)
         .Done();
     Form sound = dialogs::SoundProperties(1);
@@ -137,6 +142,7 @@ void UnitDevices(Kit& k) {
         .List({scheme.x, scheme.Bottom(), scheme.w, 38}, {"Windows 默认", "无声"}, 0, 1, "在列表中选择“无声”")
         .Show(1, page(Form(sound).SetText("scheme", "无声")), fx, fy)
         .Click(sound.At("ok", fx, fy), "单击“确定”按钮")
+        .OrKey(0, kEnter)
         .Hide(1)
         .Done();
     Form vol_no_thumb = volume;
@@ -148,6 +154,7 @@ void UnitDevices(Kit& k) {
         .Hide(5)
         .Show(1, page(Form(volume).SetThumb("volume", volume.Thumb("volume").CenterX() - 60)), fx, fy)
         .Click(volume.At("ok", fx, fy), "单击“确定”按钮")
+        .OrKey(0, kEnter)
         .Hide(1)
         .Done();
   }
@@ -212,6 +219,7 @@ void UnitDevices(Kit& k) {
     open(m).List({month.x, month.Bottom(), month.w, 196}, months, 8, 9, "在月份列表中选择“十月”")
         .Screen(k.Folder(cp, october, dx, dy))
         .Click(october.At("ok", dx, dy), "单击“确定”按钮")
+        .OrKey(0, kEnter)
         .Screen(cp_shot)
         .Done();
     Box year = f.At("year", dx, dy);
@@ -258,6 +266,7 @@ void UnitDevices(Kit& k) {
         .Tab('C', 1, 2, 1)
         .Show(1, k.FormPic(complex), rx, ry)
         .Click(complex.At("ok", rx, ry), "单击“确定”按钮")
+        .OrKey(0, kEnter)
         .Hide(1)
         .Done();
     Box nonu = advanced.At("nonunicode", rx, ry);
@@ -268,6 +277,7 @@ void UnitDevices(Kit& k) {
         .List({nonu.x, nonu.Bottom(), nonu.w, 56}, {"中文(中国)", "中文(台湾)", "英语(美国)"}, 0, 2, "在列表中选择“英语(美国)”")
         .Show(1, k.FormPic(Form(advanced).SetText("nonunicode", "英语(美国)")), rx, ry)
         .Click(advanced.At("ok", rx, ry), "单击“确定”按钮")
+        .OrKey(0, kEnter)
         .Hide(1)
         .Done();
     Box loc = regional.At("location", rx, ry);
@@ -278,6 +288,7 @@ void UnitDevices(Kit& k) {
         .List({loc.x, loc.y - 74, loc.w, 74}, {"中国", "美国", "英国", "新加坡"}, 0, 3, "在列表中选择“新加坡”")
         .Show(1, k.FormPic(Form(regional).SetText("location", "新加坡")), rx, ry)
         .Click(regional.At("ok", rx, ry), "单击“确定”按钮")
+        .OrKey(0, kEnter)
         .Hide(1)
         .Done();
   }

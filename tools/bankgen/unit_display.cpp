@@ -18,8 +18,9 @@ void UnitDisplay(Kit& k) {
     Form f = dialogs::DisplayProperties(0);
     return q.Screen(at(f)).Click(f.TabBox(t).Offset(fx, fy), "单击“" + name + "”选项卡");
   };
+  // After a list, a check box or a slider the focus leaves 确定 the default button: Enter presses it.
   auto ok = [&](Question& q, const Form& f) -> Question& {
-    return q.Click(f.At("ok", fx, fy), "单击“确定”按钮").Screen(k.Desk(d));
+    return q.Click(f.At("ok", fx, fy), "单击“确定”按钮").OrKey(0, kEnter).Screen(k.Desk(d));
   };
 
   {

@@ -51,6 +51,7 @@ void UnitMixed(Kit& k) {
         .Click(hide.At("quick", fx, fy), "单击“显示快速启动”复选框")
         .Screen(k.Desk(d, both, fx, fy))
         .Click(both.At("ok", fx, fy), "单击“确定”按钮")
+        .OrKey(0, kEnter)
         .Screen(k.Screen([](cairo_t* cr) { Desktop().PaintIcons(cr); }))
         .Done();
     Form props = dialogs::DisplayProperties(1);
@@ -73,6 +74,7 @@ void UnitMixed(Kit& k) {
               "在“背景”列表中选择“草原”")
         .Screen(k.Desk(d, chosen, px, py))
         .Click(chosen.At("ok", px, py), "单击“确定”按钮")
+        .OrKey(0, kEnter)
         .Screen(desk)
         .Done();
   }
@@ -120,6 +122,7 @@ void UnitMixed(Kit& k) {
               "http://www.example.invalid/", "about:blank")
         .Screen(k.Desk(d, set, fx, fy))
         .Click(set.At("ok", fx, fy), "单击“确定”按钮")
+        .OrKey(0, kEnter)
         .Screen(desk)
         .Done();
     Box days = f.At("days", fx, fy);

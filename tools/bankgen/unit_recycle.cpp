@@ -132,6 +132,7 @@ void UnitRecycle(Kit& k) {
           .Hide(5)
           .Screen(k.Desk(d, after, fx, fy))
           .Click(after.At("ok", fx, fy), "单击“确定”按钮")
+          .OrKey(0, kEnter)
           .Screen(k.Desk(d))
           .Done();
     }
@@ -144,6 +145,7 @@ void UnitRecycle(Kit& k) {
         .Click(f.At("delete_now", fx, fy), "单击“删除时不将文件移入回收站，而是彻底删除”复选框")
         .Screen(k.Desk(d, checked, fx, fy))
         .Click(checked.At("ok", fx, fy), "单击“确定”按钮")
+        .OrKey(0, kEnter)
         .Screen(k.Desk(d))
         .Done();
   }

@@ -407,6 +407,7 @@ void UnitStartMenu(Kit& k) {
         .Click(menu_tab.At("classic", fx, fy), "选择“经典「开始」菜单”")
         .Screen(k.Desk(d, classic_on, fx, fy))
         .Click(classic_on.At("ok", fx, fy), "单击“确定”按钮")
+        .OrKey(0, kEnter)
         .Screen(desk)
         .Done();
   }

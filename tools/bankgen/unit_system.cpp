@@ -47,6 +47,7 @@ void UnitSystem(Kit& k) {
           .Tab('B', 1, c.tab, 1)
           .Show(1, k.FormPic(after), ox, oy)
           .Click(after.At("ok", ox, oy), "单击“确定”按钮")
+          .OrKey(0, kEnter)
           .Hide(1)
           .Done();
     }
@@ -67,6 +68,7 @@ void UnitSystem(Kit& k) {
         .Tab('B', 1, 2, 1)
         .Show(1, k.FormPic(shown), ox, oy)
         .Click(shown.At("ok", ox, oy), "单击“确定”按钮")
+        .OrKey(0, kEnter)
         .Back(2, shown.At("cancel", ox, oy))
         .Hide(1)
         .Done();
@@ -116,6 +118,7 @@ void UnitSystem(Kit& k) {
           .Tab('A', 1, c.tab, 1)
           .Show(1, k.FormPic(after), sx, sy)
           .Click(after.At("ok", sx, sy), "单击“确定”按钮")
+          .OrKey(0, kEnter)
           .Hide(1)
           .Done();
     }

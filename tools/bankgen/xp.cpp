@@ -679,6 +679,32 @@ void RenameBox::Paint(cairo_t* cr, const std::string& name, bool selected) const
   cairo_restore(cr);
 }
 
+int RenameBox::ExtensionX(const std::string& opened) const {
+  const Box a = Answer();
+  const Box text{a.x + 1, a.y + 1, a.w - 2, a.h - 2};
+  const int x = text.x + std::max(0, (text.w - TextWidth(opened, UiFont(12))) / 2);
+  return x + TextWidth(opened.substr(0, opened.rfind('.')), UiFont(12));
+}
+
+void RenameBox::PaintKeepingExtension(cairo_t* cr, const std::string& opened, const std::string* typed) const {
+  FillBox(cr, frame, kWhite);
+  StrokeBox(cr, frame, kBlack);
+  const Box a = Answer();
+  const Box text{a.x + 1, a.y + 1, a.w - 2, a.h - 2};
+  const size_t dot = opened.rfind('.');
+  const std::string name = typed ? *typed : opened.substr(0, dot);
+  const int end = ExtensionX(opened), w = TextWidth(name, UiFont(12));
+  cairo_save(cr);
+  cairo_rectangle(cr, text.x, text.y, text.w, text.h);
+  cairo_clip(cr);
+  // The typing box over the name sets its text right, against the extension.
+  if (!typed) FillBox(cr, {end - w, text.y, w, text.h}, kSelection);
+  TextAt(cr, name, end - w, text.y, UiFont(12), typed ? kBlack : kWhite);
+  if (typed) FillBox(cr, {end, text.y, 1, text.h}, kBlack);
+  TextAt(cr, opened.substr(dot), end, text.y, UiFont(12), kBlack);
+  cairo_restore(cr);
+}
+
 IconCell DesktopIcon(cairo_t* cr, int x, int y, Icon icon, const std::string& label, bool selected, bool shortcut,
                      bool on_wallpaper, int cell_w) {
   IconCell c = IconCellLayout(x, y, label, cell_w);

@@ -128,6 +128,12 @@ struct RenameBox {
   // The frame widened about its centre to hold a name with room for the caret.
   RenameBox Holding(const std::string& name) const;
   void Paint(cairo_t* cr, const std::string& name, bool selected) const;
+  // A new document's name, as XP opens it: the name before the extension selected and the
+  // extension after it, or (typed given) the typed name in its place with the caret after it.
+  // The extension keeps its place, right after where the name it came with ended.
+  void PaintKeepingExtension(cairo_t* cr, const std::string& opened, const std::string* typed) const;
+  // Where the name before the extension of `opened` ends: the extension begins there.
+  int ExtensionX(const std::string& opened) const;
 };
 IconCell DesktopIcon(cairo_t* cr, int x, int y, Icon icon, const std::string& label, bool selected = false,
                      bool shortcut = false, bool on_wallpaper = true, int cell_w = 76);
