@@ -13,7 +13,8 @@
 //   # write: PATH TEXT       a file of the installation or the records, written in GBK (\r\n, \t and \\ escapes)
 //   # remove: PATH           a file of the installation taken away
 //   # server: closed         nothing listens (the default); answering, slow (each reply after
-//                            two seconds), failing (500 to everything), cutting (replies cut short)
+//                            four seconds, past every wait of the program's but the error
+//                            report's), failing (500 to everything), cutting (replies cut short)
 //   # reply: PATH TEXT       what an answering server sends for a request of PATH (others: 404)
 #include <gtest/gtest.h>
 
@@ -178,7 +179,7 @@ TEST_P(Journey, RecordsWhatTheApprovedCopyRecords) {
       } else {
         r.status = 404;
       }
-      if (setup.server == "slow") r.delay_ms = 2000;
+      if (setup.server == "slow") r.delay_ms = 4000;
       if (setup.server == "cutting") r.cut = true;
       return r;
     });

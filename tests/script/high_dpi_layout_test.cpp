@@ -11,6 +11,7 @@
 #include "desktop/session_plan.h"
 #include "platform/strings.h"
 #include "tests/support/dump.h"
+#include "tests/support/screen_dpi.h"
 #include "tests/support/script_run.h"
 #include "tests/support/temp_dir.h"
 
@@ -20,19 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Dpi {
-  int dpi = 96;
-  int width = 1024, height = 768;  // the screen, in pixels
-  int twips_per_pixel = 15;
-  // Where a window of w x h pixels lies when centred on the screen.
-  int Left(int w) const { return (width - w) / 2; }
-  int Top(int h) const { return (height - h) / 2; }
-  std::string Options() const {
-    return "--screen " + std::to_string(width) + "x" + std::to_string(height) + " --twips-per-pixel " +
-           std::to_string(twips_per_pixel);
-  }
-  friend void PrintTo(const Dpi& d, std::ostream* os) { *os << d.dpi << " dpi"; }
-};
+using Dpi = testing::ScreenDpi;
 
 const Dpi kDpis[] = {{96, 1024, 768, 15}, {120, 1280, 1024, 12}, {144, 1600, 1200, 10}};
 

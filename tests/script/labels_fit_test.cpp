@@ -16,6 +16,7 @@
 #include "tests/support/dump.h"
 #include "tests/support/file_names.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/screen_dpi.h"
 #include "tests/support/script_run.h"
 #include "tests/support/temp_dir.h"
 
@@ -25,20 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Dpi {
-  int dpi = 96;
-  int width = 1024, height = 768;
-  int twips_per_pixel = 15;
-  std::string Options() const {
-    return "--screen " + std::to_string(width) + "x" + std::to_string(height) + " --twips-per-pixel " +
-           std::to_string(twips_per_pixel);
-  }
-  // A point of the home window, 800 x 600 pixels centred on the screen.
-  std::string HomeAt(int x, int y) const {
-    return std::to_string((width - 800) / 2 + x) + " " + std::to_string((height - 600) / 2 + y);
-  }
-  friend void PrintTo(const Dpi& d, std::ostream* os) { *os << d.dpi << " dpi"; }
-};
+using Dpi = testing::ScreenDpi;
 
 const Dpi kDpis[] = {{96, 1024, 768, 15}, {120, 1280, 1024, 12}, {144, 1600, 1200, 10}};
 

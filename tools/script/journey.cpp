@@ -12,6 +12,7 @@
 #include "forms/dump.h"
 #include "forms/graphics.h"
 #include "platform/codepage.h"
+#include "platform/http.h"
 #include "platform/osversion.h"
 
 namespace xpexam::script {
@@ -315,6 +316,9 @@ void JourneyRecorder::Checkpoint(int line, const std::string& label) {
   files_ = files;
 
   if (!options_.requests_file.empty()) {
+    // A report goes out in the background as the network lets it: once those sent have ended,
+    // the server has seen them, however slowly this machine ran the program.
+    platform::WaitForFiredRequests(6000);
     std::ifstream in(options_.requests_file, std::ios::binary);
     // Requests made side by side reach the server in either order: those since the checkpoint
     // before are written sorted.
