@@ -243,6 +243,9 @@ class Copy:
                 rc, out = self.make()
             if rc != 0:
                 self.keep_log(fault, "build", out)
+                # A fault that broke the sample generator leaves a half-written installation,
+                # which the generator then refuses to touch: the next build writes it afresh.
+                shutil.rmtree(os.path.join(self.build, "sample"), ignore_errors=True)
                 first = next((l for l in out.splitlines() if "error" in l), "")
                 return "not built", first.strip()[:200]
             with TEST_TURN:
