@@ -190,18 +190,10 @@ TEST_P(Journey, RecordsWhatTheApprovedCopyRecords) {
   fs::remove_all(out_dir / "received");
   fs::create_directories(out_dir / "received");
   const std::string record = work / "journey.txt";
-  const std::string command = "cd '" + work.path() + "' && XDG_CONFIG_HOME='" + work.path() + "/config' '" +
-                              XPEXAM_SCRIPT_BIN + "' --program-dir '" + program + "' --script '" + source.string() +
-                              "' --server " + url + " --check-frames --seed 1 --journey '" + record +
-                              "' --journey-shots '" + (out_dir / "received").string() + "' --requests '" + requests +
-                              "'" + setup.options + " 2>&1";
-  std::string said;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) said.append(buf, n);
-    ::pclose(p);
-  }
-  ::unlink(platform::InstanceLockPath(program).c_str());
+  const std::string said =
+      RunRunner(work, program, "--script '" + source.string() + "' --server " + url + " --seed 1 --journey '" + record +
+                                   "' --journey-shots '" + (out_dir / "received").string() + "' --requests '" +
+                                   requests + "'" + setup.options);
   std::string received = ReadAll(record);
   // A refused connection's report names the port and the time it took, which differ from run to run.
   received = std::regex_replace(received, std::regex("port [0-9]+ after [0-9]+ ms"), "port <port> after <ms> ms");
