@@ -12,6 +12,8 @@
 //   # records: returning     a learner's seeded records (the default); first: no records folder
 //   # write: PATH TEXT       a file of the installation or the records, written in GBK (\r\n, \t and \\ escapes)
 //   # remove: PATH           a file of the installation taken away
+//   # line: PATH N TEXT      line N of a file of the installation replaced (GBK, CRLF kept), for
+//                            records the sample has no example of
 //   # server: closed         nothing listens (the default); answering, slow (each reply after
 //                            four seconds, past every wait of the program's but the error
 //                            report's), failing (500 to everything), cutting (replies cut short)
@@ -83,6 +85,12 @@ struct JourneySetup {
   std::string server = "closed";
   std::vector<std::pair<std::string, std::string>> writes;
   std::vector<std::string> removes;
+  struct Line {
+    std::string path;
+    size_t number;
+    std::string text;
+  };
+  std::vector<Line> lines;
   std::map<std::string, std::string> replies;
 };
 
@@ -103,6 +111,11 @@ JourneySetup ReadSetup(const std::string& script) {
     if (key == "server") s.server = value;
     if (key == "write") s.writes.emplace_back(first, platform::Utf8ToGbk(Unescape(rest)));
     if (key == "remove") s.removes.push_back(value);
+    if (key == "line") {
+      const size_t gap = rest.find(' ');
+      s.lines.push_back({first, std::stoul(rest.substr(0, gap)),
+                         platform::Utf8ToGbk(Unescape(gap == std::string::npos ? "" : rest.substr(gap + 1)))});
+    }
     if (key == "reply") s.replies[first] = platform::Utf8ToGbk(Unescape(rest));
   }
   return s;
@@ -157,6 +170,19 @@ TEST_P(Journey, RecordsWhatTheApprovedCopyRecords) {
     fs::remove(program + "/" + path);
     fs::create_directories(fs::path(program + "/" + path).parent_path());
     std::ofstream(program + "/" + path, std::ios::binary) << bytes;
+  }
+  for (const auto& [path, number, text] : setup.lines) {
+    // The sample's file is linked, not copied: the link gives way to the changed copy.
+    const std::string before = ReadAll(program + "/" + path);
+    std::vector<std::string> lines;
+    std::stringstream whole(before);
+    for (std::string line; std::getline(whole, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), number) << path << " has no line " << number;
+    ASSERT_GE(number, 1u);
+    lines[number - 1] = text + "\r";
+    fs::remove(program + "/" + path);
+    std::ofstream out(program + "/" + path, std::ios::binary);
+    for (size_t i = 0; i < lines.size(); ++i) out << lines[i] << (i + 1 < lines.size() || before.ends_with('\n') ? "\n" : "");
   }
 
   // The server: every request is written down before it is answered, so that the checkpoint
