@@ -174,11 +174,8 @@ TEST_P(Journey, RecordsWhatTheApprovedCopyRecords) {
   for (const auto& [path, number, text] : setup.lines) {
     // The sample's file is linked, not copied: the link gives way to the changed copy.
     const std::string before = ReadAll(program + "/" + path);
-    std::vector<std::string> lines;
-    std::stringstream whole(before);
-    for (std::string line; std::getline(whole, line);) lines.push_back(line);
-    ASSERT_GE(lines.size(), number) << path << " has no line " << number;
-    ASSERT_GE(number, 1u);
+    std::vector<std::string> lines = Lines(before);
+    ASSERT_TRUE(number >= 1 && number <= lines.size()) << path << " has no line " << number;
     lines[number - 1] = text + "\r";
     fs::remove(program + "/" + path);
     std::ofstream out(program + "/" + path, std::ios::binary);
