@@ -59,6 +59,9 @@ Form* TopWindow();
 // window on top gets it (Form::CloseRequested). Dropped while a popup menu or a drag holds the
 // input. ResetRuntime clears the hook.
 void SetCloseRequestHook(std::function<void()> hook);
+// A key pressed and released with the modifiers of `shift` held, its KeyDown and KeyUp going
+// where the keyboard's would: for a chord the window manager took before the program saw it.
+void PressKey(int key, int shift);
 
 // The host window is iconified. The runtime iconifies it when every shown window is minimised
 // (and one is); when the window manager brings it back with nothing else to show, the minimised

@@ -73,6 +73,7 @@ constexpr int kKeyRight = 39;
 constexpr int kKeyDown = 40;
 constexpr int kKeyDelete = 46;
 constexpr int kKeyF1 = 112;
+constexpr int kKeyF4 = 115;
 
 // Pointer shape number of a custom cursor (MousePointer 99 with a MouseIcon).
 constexpr int kCustomPointer = 99;

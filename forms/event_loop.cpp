@@ -256,6 +256,16 @@ bool Ended() { return S().ended; }
 
 void SetCloseRequestHook(std::function<void()> hook) { S().close_request = std::move(hook); }
 
+void PressKey(int key, int shift) {
+  for (const EventType type : {EventType::kKeyDown, EventType::kKeyUp}) {
+    InputEvent e;
+    e.type = type;
+    e.key = key;
+    e.shift = shift;
+    DispatchEvent(e);
+  }
+}
+
 bool HostMinimized() { return S().host_minimized; }
 
 namespace detail {

@@ -8,6 +8,7 @@
 
 #include "forms/app.h"
 #include "forms/form.h"
+#include "forms/text_box.h"
 #include "platform/clock.h"
 #include "tests/forms/forms_test_util.h"
 
@@ -55,6 +56,25 @@ class FrmSecond : public Closable<FrmSecond> {};
 class FrmBare : public Closable<FrmBare> {
  public:
   FrmBare() { SetBorderStyle(forms::WindowBorder::kNone); }
+};
+
+// Logs the keys that reach it, and those of its text box.
+class FrmKeys : public FormOf<FrmKeys> {
+ public:
+  FrmKeys() {
+    Text1.KeyDown = [](int& key, int shift) { Log("Text1 KeyDown", key, shift); };
+    Text1.KeyUp = [](int& key, int shift) { Log("Text1 KeyUp", key, shift); };
+  }
+  TextBox Text1{*this, "Text1"};
+
+ protected:
+  void Form_KeyDown(int& key, int shift) override { Log("FrmKeys KeyDown", key, shift); }
+  void Form_KeyUp(int& key, int shift) override { Log("FrmKeys KeyUp", key, shift); }
+
+ private:
+  static void Log(const std::string& what, int key, int shift) {
+    (*g_log)(what + " " + std::to_string(key) + " " + std::to_string(shift));
+  }
 };
 
 class CloseRequestTest : public ::testing::Test {
@@ -114,6 +134,45 @@ TEST_F(CloseRequestTest, TheWindowOnTopOrTheHookDecides) {
     EXPECT_EQ(log_.lines, c.expected);
     EXPECT_EQ(FrmFirst::IsLoaded(), c.first_loaded);
     EXPECT_EQ(FrmSecond::IsLoaded() || FrmBare::IsLoaded(), c.second_loaded);
+  }
+}
+
+// A key the program presses itself (Alt+F4, which a window manager takes and turns into the
+// close) goes down and up where the keyboard's would: to the window, or to its control that has
+// the focus.
+TEST_F(CloseRequestTest, AKeyPressedFromTheHookGoesWhereTheKeyboardsWould) {
+  for (const bool focused : {false, true}) {
+    SCOPED_TRACE(focused ? "the text box has the focus" : "the window has it");
+    Lines got[2];
+    for (const bool from_hook : {false, true}) {
+      ResetRuntime();
+      log_.Clear();
+      std::deque<InputEvent> events;
+      if (from_hook) {
+        InputEvent quit;
+        quit.type = EventType::kQuit;
+        events.push_back(quit);
+      } else {
+        for (const EventType type : {EventType::kKeyDown, EventType::kKeyUp}) {
+          InputEvent key;
+          key.type = type;
+          key.key = kKeyF4;
+          key.shift = kAltMask;
+          events.push_back(key);
+        }
+      }
+      InstallBackend(std::make_unique<ScriptedHost>(events));
+      SetCloseRequestHook([] { PressKey(kKeyF4, kAltMask); });
+      FrmKeys& form = FrmKeys::Get();
+      form.Text1.SetVisible(focused);
+      form.Show();
+      if (focused) form.Text1.SetFocus();
+      forms::Run();
+      got[from_hook] = log_.lines;
+    }
+    const std::string taker = focused ? "Text1" : "FrmKeys";
+    EXPECT_EQ(got[0], (Lines{taker + " KeyDown 115 4", taker + " KeyUp 115 4"}));
+    EXPECT_EQ(got[1], got[0]);
   }
 }
 
