@@ -40,12 +40,26 @@ const forms::ProgramRegistration kEntry{[] {
 
 void ShowHome() { home::FrmFengmian::Get().Show(); }
 
+// Under a window manager Alt+F4 reaches the program as a close. On a step that asks for it the
+// close is the learner's answer, while the session's windows have the learner: the desktop, or
+// the bar or the question picture the learner reads the question in. A demonstration keeps its
+// own way out: it plays the answer, the learner gives none.
+bool AnsweredAsAltF4(forms::Form* top) {
+  const bool session_window = dynamic_cast<desktop::FrmMain*>(top) || dynamic_cast<session::FrmTm*>(top) ||
+                              dynamic_cast<session::FrmPicture*>(top);
+  if (!session_window || !desktop::FrmMain::IsLoaded() || desktop::demonstration().running()) return false;
+  desktop::FrmMain& desk = desktop::FrmMain::Get();
+  if (!desk.TakesAltF4()) return false;
+  desk.AnswerCloseAsAltF4();
+  return true;
+}
+
 // Leaving the program goes through the way out of the window on top; the desktop and the
 // question picture have none of their own, the bar holds the session's.
 void ConnectCloseRequest() {
   forms::SetCloseRequestHook([] {
     forms::Form* top = forms::TopWindow();
-    if (!top) return;
+    if (!top || AnsweredAsAltF4(top)) return;
     const bool session_window = dynamic_cast<desktop::FrmMain*>(top) || dynamic_cast<session::FrmPicture*>(top);
     if (session_window && session::FrmTm::IsLoaded()) top = &session::FrmTm::Get();
     top->CloseRequested();

@@ -164,6 +164,13 @@ class FrmMain : public forms::FormOf<FrmMain>, private FrmMainControls, private 
   void ShowQuestionPictures(long k);
   // The typed-answer box takes the focus.
   void FocusAnswerBox();
+  // Shown, not minimised, and on a step that Alt+F4 completes: a key step for it, or a step
+  // that takes it as its key alternative.
+  bool TakesAltF4() const;
+  // The window manager's close, which is how Alt+F4 reaches the program under one, answered as
+  // the key: the desktop takes the keyboard when another window had it, then F4 goes down and up
+  // with Alt held, through the same routing and check as a key pressed here.
+  void AnswerCloseAsAltF4();
 
  private:
   // Loads the step the cursor is on and lays the window out for it.

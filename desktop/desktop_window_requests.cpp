@@ -2,7 +2,9 @@
 #include <initializer_list>
 
 #include "desktop/desktop_window.h"
+#include "desktop/key_map.h"
 #include "desktop/session_plan.h"
+#include "forms/app.h"
 #include "forms/pictures.h"
 #include "frame/data_picture.h"
 #include "frame/installation.h"
@@ -31,5 +33,17 @@ void FrmMain::ShowQuestionPictures(long k) {
 }
 
 void FrmMain::FocusAnswerBox() { Text1.SetFocus(); }
+
+bool FrmMain::TakesAltF4() const {
+  return Visible() && WindowState() != forms::WindowSize::kMinimized &&
+         KeyReleaseCompletes(Step(), forms::kKeyF4, forms::kAltMask);
+}
+
+void FrmMain::AnswerCloseAsAltF4() {
+  // Another window of the session had the keyboard: the desktop takes it back first, as the
+  // bar hands it back after a key of its own.
+  if (forms::ActiveForm() != this) Show();
+  forms::PressKey(forms::kKeyF4, forms::kAltMask);
+}
 
 }  // namespace xpexam::desktop

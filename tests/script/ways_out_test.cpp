@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -79,6 +81,20 @@ class SampleRun {
   std::string RecordLine(const std::string& name) const {
     auto lines = Record(name);
     return lines.empty() ? "" : lines.front();
+  }
+  // Every record file of ksdata, by name, as its bytes.
+  std::map<std::string, std::string> Records() const {
+    std::map<std::string, std::string> records;
+    for (const auto& entry : fs::directory_iterator(program_ + "/ksdata")) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      records[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return records;
+  }
+  // The bytes of a file the script wrote with a relative name (a shot).
+  std::string Written(const std::string& name) const {
+    std::ifstream in(work_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
  private:
@@ -209,6 +225,120 @@ TEST(WaysOut, ClosingTheProgramsWindowTakesTheWayOutOfWhatIsOnTop) {
     if (std::string(c.name).rfind("practice: ", 0) == 0) {
       // Saved as the end button saves: the bookmarked first question of unit 1 is listed.
       EXPECT_EQ(run.RecordLine(BaseName(frame::BookmarkListFile())), "0001");
+    }
+  }
+}
+
+// Under a window manager Alt+F4 reaches the program as the close. On the third unit's question 8
+// (a key step for Alt+F4) and question 7 (a click, or Alt+F4 the other way) the close is that
+// key: the screen and the records are those of F4 released with Alt held where no window manager
+// takes it, and the session goes on.
+const std::string kAltF4Close = "keydown alt\nclose\nkeyup alt\nwait 500\n";  // as a keyboard gives it
+const std::string kAltF4Key = "key f4 alt\nwait 500\n";
+// The third unit's whole practice at question n (1 to 10): the number page, then the number.
+std::string ThirdUnitAt(int n) {
+  return kHome + "unit 2\nwait 1500\nclick 878 484\nwait 100\nclick " + std::to_string(599 + 32 * (n - 1)) +
+         " 497\nwait 1000\n";
+}
+// An exam whose paper holds those two questions, 7 then 8; kExam signs in at the first.
+void WriteAltF4Paper(const SampleRun& run) { run.WriteBankLayout({"0112", run.BankLine(2), "02070208"}); }
+const std::string kNextInExam = "click 672 484\nwait 1000\n";
+
+TEST(WaysOut, OnAStepAltF4CompletesTheCloseIsThatKey) {
+  struct Case {
+    const char* name;
+    bool exam;
+    std::string road;
+    const char* done;  // the number no longer in the bar's list of unfinished questions
+  };
+  const Case cases[] = {
+      {"practice, question 8: the key step", false, ThirdUnitAt(8), " 8 "},
+      {"practice, question 7: Alt+F4 the other way of a click", false, ThirdUnitAt(7), " 7 "},
+      {"exam, question 1 of the paper: question 7", true, kExam, " 1 "},
+      {"exam, question 2 of the paper: question 8", true, kExam + kNextInExam, " 2 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SampleRun closed, keyed;
+    std::string screens[2];
+    for (SampleRun* run : {&closed, &keyed}) {
+      if (c.exam) WriteAltF4Paper(*run);
+      Screen screen = run->Play(c.road + (run == &closed ? kAltF4Close : kAltF4Key) + "shot screen.png\ndump\n");
+      EXPECT_TRUE(screen.Shown("FrmTm")) << screen.Text();
+      EXPECT_TRUE(screen.Shown("FrmMain"));
+      EXPECT_FALSE(screen.Loaded("FrmEnd1"));
+      const std::string unfinished = screen.Field("FrmTm.LblUnit", "caption");
+      EXPECT_EQ(unfinished.find(c.done), std::string::npos) << unfinished;
+      EXPECT_NE(unfinished.find(" 3 "), std::string::npos) << unfinished;
+      EXPECT_EQ(screen.Shown("FrmMain.LblSuccess"), !c.exam);
+      screens[run == &closed ? 0 : 1] = screen.Text();
+    }
+    EXPECT_EQ(screens[0], screens[1]);
+    EXPECT_EQ(closed.Written("screen.png"), keyed.Written("screen.png"));
+    EXPECT_EQ(closed.Records(), keyed.Records());
+  }
+}
+
+// Both questions answered with the close, the paper hands in with nothing wrong, and its records
+// are those of the keys.
+TEST(WaysOut, AnExamAnsweredWithTheCloseHandsInAsWithTheKey) {
+  SampleRun closed, keyed;
+  for (SampleRun* run : {&closed, &keyed}) {
+    WriteAltF4Paper(*run);
+    const std::string& answer = run == &closed ? kAltF4Close : kAltF4Key;
+    Screen report = run->Play(kExam + answer + kNextInExam + answer + kHandInFully + "dump\n");
+    EXPECT_TRUE(report.Shown("FrmChengji")) << report.Text();
+    EXPECT_EQ(run->RecordLine(BaseName(frame::PaperWrongFile(0))), "");
+  }
+  EXPECT_EQ(closed.Records(), keyed.Records());
+}
+
+// Everywhere else the close keeps its way out, on those questions too: after the step, while the
+// demonstration plays it (the learner gives no answer then), over the hand-in's confirmation, and
+// at any other step.
+TEST(WaysOut, ElsewhereTheCloseKeepsItsWayOut) {
+  enum class Then { kPracticeEnded, kHandInAsked, kStepStays };
+  struct Case {
+    const char* name;
+    bool exam;
+    std::string road;
+    Then then;
+  };
+  const Case cases[] = {
+      {"practice, question 8 done: its final step", false, ThirdUnitAt(8) + kAltF4Close, Then::kPracticeEnded},
+      {"practice, question 6: a drag", false, ThirdUnitAt(6), Then::kPracticeEnded},
+      {"practice, question 8 with its demonstration playing", false, ThirdUnitAt(8) + "click 871 640\nwait 300\n",
+       Then::kStepStays},
+      // Asked for, the demonstration runs before its window comes: the close ends the practice.
+      {"practice, question 8 with its demonstration just asked for", false,
+       ThirdUnitAt(8) + "click 871 640\nwait 100\n", Then::kPracticeEnded},
+      {"exam, question 8 done", true, kExam + kNextInExam + kAltF4Close, Then::kHandInAsked},
+      {"exam, question 8 with the hand-in's confirmation up", true, kExam + kNextInExam + kBarHandIn,
+       Then::kStepStays},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SampleRun run;
+    if (c.exam) WriteAltF4Paper(run);
+    Screen screen = run.Play(c.road + kAltF4Close + "wait 1000\ndump\n");
+    switch (c.then) {
+      case Then::kPracticeEnded:
+        EXPECT_TRUE(screen.Shown("FrmFengmian")) << screen.Text();
+        EXPECT_FALSE(screen.Loaded("FrmTm"));
+        // Saved as the end button saves: the unit's progress holds the questions opened.
+        EXPECT_NE(run.Record(BaseName(frame::UnitProgressFile())), std::vector<std::string>{});
+        break;
+      case Then::kHandInAsked:
+        EXPECT_TRUE(screen.Shown("FrmEnd1")) << screen.Text();
+        break;
+      case Then::kStepStays:
+        EXPECT_TRUE(screen.Shown("FrmTm")) << screen.Text();
+        EXPECT_TRUE(screen.Shown("FrmMain"));
+        EXPECT_FALSE(screen.Loaded("FrmEnd1"));
+        EXPECT_NE(screen.Field("FrmTm.LblUnit", "caption").find(c.exam ? " 2 " : " 8 "), std::string::npos)
+            << screen.Field("FrmTm.LblUnit", "caption");
+        EXPECT_FALSE(screen.Shown("FrmMain.LblSuccess"));
+        break;
     }
   }
 }

@@ -311,7 +311,75 @@ scenario_started_elsewhere() {
   echo "ok: started through a link from another folder, the program uses its own folder"
 }
 
+# practise_third_unit: the third unit's whole practice started from the home screen, at its first
+# question once the screen has settled. Sets hx, hy: the home window's and the desktop's corner
+# (both 800 x 600, centred) in the drawing area.
+practise_third_unit() {
+  hx=$(((WIDTH - 800) / 2)) hy=$(((HEIGHT - 600) / 2))
+  poll settle_screen || fail "the screen never settled after the start"
+  # The question-bank tile, the third unit, the start button.
+  for at in "234 276" "93 257" "662 524"; do
+    set -- $at
+    x mousemove "$((X + hx + $1))" "$((Y + hy + $2))" click 1 || fail "xdotool click"
+    sleep 0.3
+  done
+  x mousemove "$((X - 1))" "$((Y - 1))" || fail "xdotool mousemove"
+  sleep 1
+  poll settle_screen || fail "the screen never settled in the practice"
+}
+# The unit progress record: the third unit's line, one letter a question (T done).
+third_unit_progress() { sed -n 3p "$run/program/ksdata/288893.mxy" | tr -d '\r'; }
+# The end of a practice saves the bookmark list, which the learner's records lack before.
+practice_saved() { [ -e "$run/program/ksdata/288862.mxy" ]; }
+alt_f4() { x key alt+F4 || fail "xdotool key alt+F4"; }
+
+# Under a window manager Alt+F4 is the window's close. On a step that asks for Alt+F4 (the third
+# unit's question 8: "用键盘关闭当前的记事本窗口") the close is the key: the step is done and
+# the practice goes on, nothing saved. The second Alt+F4, at the question's final step, ends the
+# practice, and its records have question 8 done.
+scenario_alt_f4_answers() {
+  start_program alt_f4_answers
+  practise_third_unit
+  # The bar's number page, then question 8 on it (the bar docked at the desktop's lower right).
+  x mousemove "$((X + hx + 766))" "$((Y + hy + 400))" click 1 || fail "xdotool click"
+  sleep 0.3
+  x mousemove "$((X + hx + 711))" "$((Y + hy + 413))" click 1 || fail "xdotool click"
+  x mousemove "$((X - 1))" "$((Y - 1))" || fail "xdotool mousemove"
+  sleep 1
+  poll settle_screen || fail "the screen never settled at question 8"
+  shoot "$run/before.png" || fail "cannot take a screenshot"
+
+  alt_f4
+  changed() { ! same_as_before; }
+  poll changed || fail "Alt+F4 at question 8 changed nothing on the screen"
+  poll settle_screen || fail "the screen never settled after Alt+F4"
+  running || fail "Alt+F4 at question 8 ended the program"
+  ! practice_saved || fail "Alt+F4 at question 8 ended the practice"
+  window_check "$wid" "$run/window_check" ||
+    fail "the X server's pixels differ from the frame the program presented: $(window_check_answer "$run/window_check")"
+
+  alt_f4
+  poll practice_saved || fail "Alt+F4 at the final step did not end the practice"
+  [ "$(third_unit_progress)" = FFFFFFFTFFFFFFFFF ] || fail "the practice ended with the progress $(third_unit_progress)"
+  running || fail "the program ended"
+  stop_program
+  echo "ok: Alt+F4 under the window manager answered question 8's step and the practice went on; at the final step it ended the practice"
+}
+
+# At any other step (the third unit's first question, a drag) Alt+F4 still ends the practice,
+# saving it, and the program goes on at the home screen.
+scenario_alt_f4_ends() {
+  start_program alt_f4_ends
+  practise_third_unit
+  alt_f4
+  poll practice_saved || fail "Alt+F4 at the first question did not end the practice"
+  [ "$(third_unit_progress)" = FFFFFFFFFFFFFFFFF ] || fail "the practice ended with the progress $(third_unit_progress)"
+  running || fail "the program ended"
+  stop_program
+  echo "ok: Alt+F4 under the window manager at another step ended the practice"
+}
+
 # The scenario without a window manager stops it, so it comes last.
-for scenario in ${*:-minimise shrink titles started_elsewhere minimise_without_window_manager}; do
+for scenario in ${*:-minimise shrink titles started_elsewhere alt_f4_answers alt_f4_ends minimise_without_window_manager}; do
   "scenario_$scenario"
 done
