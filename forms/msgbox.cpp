@@ -228,9 +228,12 @@ class MessageBoxForm : public Form {
       case kKeyEscape:
         if (cancel_) Finish(cancel_);
         break;
+      // Every arrow moves through the buttons, round from the last to the first.
       case kKeyRight:
+      case kKeyDown:
       case kKeyLeft:
-        platform::Try([&] { buttons_[(at + (key == kKeyLeft ? n - 1 : 1)) % n]->SetFocus(); });
+      case kKeyUp:
+        platform::Try([&] { buttons_[(at + (key == kKeyLeft || key == kKeyUp ? n - 1 : 1)) % n]->SetFocus(); });
         break;
       case 'Y':
         if (std::count(results_.begin(), results_.end(), kYes)) Finish(kYes);

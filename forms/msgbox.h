@@ -46,8 +46,10 @@ MsgBoxSize MeasureMsgBox(const std::string& prompt, MsgStyle style, int screen_w
 // A screen the size of the one box it shows wraps that box as the screen it stands for would.
 void SetMsgBoxScreenWidth(int pixels);
 
-// Shows the box modally; timers keep firing meanwhile. Enter chooses the focused button, Space
-// presses it (the choice comes with the key's release), Esc and the close box cancel (OK for a box with OK only; a Yes/No box has no cancel).
+// Shows the box modally; timers keep firing meanwhile. Tab, Shift+Tab and the arrows move the
+// focus through the buttons; Enter chooses the focused button, Space presses it (the choice
+// comes with the key's release), Esc and the close box cancel (OK for a box with OK only; a
+// Yes/No box has no cancel).
 int MsgBox(const std::string& prompt, MsgStyle style = kOkOnly, const std::string& title = "");
 
 }  // namespace xpexam::forms

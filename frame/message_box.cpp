@@ -31,8 +31,10 @@ FrmQOMSGBOX::FrmQOMSGBOX() : FrmQOMSGBOXControls(static_cast<forms::Form&>(*this
   LblPrompt.SetFont(forms::Font{"宋体", 10});
   lblMove.SetBackStyle(forms::Background::kTransparent);
   LblClick[2].SetVisible(false);
+  LblClick[0].SetCanGetFocus(true);
+  LblClick[1].SetCanGetFocus(true);
   LblClick.Click = [this](int index) { LblClick_Click(index); };
-  LblClick.KeyDown = [this](int, int& key, int shift) { AnswerKey(key, shift); };
+  LblClick.KeyDown = [this](int index, int& key, int shift) { AnswerKey(index, key, shift); };
   lblMove.MouseDown = [this](int button, int shift, double x, double y) { lblMove_MouseDown(button, shift, x, y); };
 }
 
@@ -70,14 +72,26 @@ void FrmQOMSGBOX::LblClick_Click(int index) {
   Unload();
 }
 
-void FrmQOMSGBOX::Form_KeyDown(int& key, int shift) { AnswerKey(key, shift); }
+// The box comes up with the focus on the confirming button, the one Enter presses; shown again
+// over another window it keeps the focus where the learner left it.
+void FrmQOMSGBOX::Form_Activate() {
+  if (!ActiveControl()) LblClick[1].SetFocus();
+}
 
-// As in the system's own boxes: Enter (the keypad's too) and Space answer like the confirming
-// button, which is the default one, and Esc like the cancelling one.
-void FrmQOMSGBOX::AnswerKey(int key, int shift) {
+// As in the system's own boxes, at the focused button index: Enter (the keypad's too) presses
+// it, Esc presses the cancelling one, an arrow moves the focus to the other answer button (Tab
+// and Shift+Tab are the runtime's, Space the button's own).
+void FrmQOMSGBOX::AnswerKey(int index, int key, int shift) {
   if (shift != 0) return;
-  if (key == forms::kKeyEscape) LblClick_Click(0);
-  if (key == forms::kKeyReturn || key == forms::kKeySpace) LblClick_Click(1);
+  switch (key) {
+    case forms::kKeyEscape: LblClick_Click(0); break;
+    case forms::kKeyReturn: LblClick_Click(index); break;
+    case forms::kKeyLeft:
+    case forms::kKeyRight:
+    case forms::kKeyUp:
+    case forms::kKeyDown: LblClick[index == 1 ? 0 : 1].SetFocus(); break;
+    default: break;
+  }
 }
 
 void FrmQOMSGBOX::lblMove_MouseDown(int button, int, double, double) {

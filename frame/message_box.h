@@ -1,8 +1,10 @@
 #pragma once
 // The program's own modal message box. AskInMessageBox sets LblTitle's caption, Image1's picture
 // ("l20071" a question, "l20072" a notice) and LblPrompt's caption, shows the box modally and
-// returns the learner's answer: true when they confirmed (the first button, Enter or Space; Esc
-// cancels). Every button unloads the box, so each use loads and lays it out afresh.
+// returns the learner's answer: true when they confirmed with the first button. The keys are
+// those of the system's boxes: the focus starts on the confirming button; Tab, Shift+Tab and the
+// arrows move it between the two answer buttons; Enter and Space press the focused one; Esc
+// cancels. Every button unloads the box, so each use loads and lays it out afresh.
 #include <string>
 #include <string_view>
 
@@ -24,7 +26,8 @@ struct FrmQOMSGBOXControls {
   forms::Image Image1{form_, "Image1"};
   forms::Label LblPrompt{form_, "LblPrompt"};
   forms::Label lblMove{form_, "lblMove"};
-  // 1 confirms, 0 cancels, 3 closes; 2 is never shown.
+  // 1 confirms, 0 cancels, 3 closes; 2 is never shown. Only 1 and 0 take the focus: 3 is a
+  // title bar's close box.
   forms::ControlArray<PictureButton> LblClick{form_, "LblClick", {0, 1, 2, 3}};
 };
 
@@ -36,7 +39,7 @@ class FrmQOMSGBOX : public forms::FormOf<FrmQOMSGBOX>, private FrmQOMSGBOXContro
 
  protected:
   void Form_Load() override;
-  void Form_KeyDown(int& key, int shift) override;
+  void Form_Activate() override;
 
  private:
   // Tests reach the controls and the handlers through it; the one call fills and shows the box.
@@ -44,7 +47,7 @@ class FrmQOMSGBOX : public forms::FormOf<FrmQOMSGBOX>, private FrmQOMSGBOXContro
   friend bool AskInMessageBox(std::string_view tag, const std::string& title, const char* icon, const std::string& prompt);
 
   void LblClick_Click(int index);
-  void AnswerKey(int key, int shift);
+  void AnswerKey(int index, int key, int shift);
   void lblMove_MouseDown(int button, int shift, double x, double y);
 };
 

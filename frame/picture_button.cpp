@@ -4,16 +4,47 @@
 
 #include "forms/app.h"
 #include "forms/dump.h"
+#include "forms/form.h"
 #include "forms/pictures.h"
 #include "frame/installation.h"
 
 namespace xpexam::frame {
+
+// The focused default button's marks, as the system draws them over a button face.
+class PictureButton::FocusCue : public forms::Control {
+ public:
+  explicit FocusCue(PictureButton& button) : Control(button, "FocusCue"), button_(button) {
+    SetVisible(false);
+    Fit();
+  }
+  std::string TypeName() const override { return "FocusCue"; }
+  bool TakesMouse() const override { return false; }
+  // Covers the whole button.
+  void Fit() { Move(0, 0, button_.Width(), button_.Height()); }
+
+ protected:
+  void Paint(forms::Painter& p, const forms::Rect& r) override {
+    // The frame leaves the corner pixels to the face, whose rounded corners show what lies
+    // under the button.
+    const forms::Color dark = forms::Rgb(0, 0, 0);
+    p.FillRect({1, 0, r.w - 2, 1}, dark);
+    p.FillRect({1, r.h - 1, r.w - 2, 1}, dark);
+    p.FillRect({0, 1, 1, r.h - 2}, dark);
+    p.FillRect({r.w - 1, 1, 1, r.h - 2}, dark);
+    if (Parent().KeyboardCues()) p.StrokeRect({4, 4, r.w - 8, r.h - 8}, dark, 1, forms::LineStyle::kDot);
+  }
+
+ private:
+  const PictureButton& button_;
+};
 
 double SnapTwips(double v) {
   // nearbyint rounds halves to even in the default rounding mode.
   const long twips = std::lround(std::nearbyint(v));
   return static_cast<double>(twips / 15 * 15);
 }
+
+PictureButton::~PictureButton() = default;
 
 PictureButton::PictureButton(forms::Container& container, std::string name, int index)
     : CustomControl(container, std::move(name), index) {
@@ -48,6 +79,11 @@ void PictureButton::SetFontSize(double New_FontSize) { LblCaption.SetFontSize(Ne
 void PictureButton::SetFontUnderline(bool New_FontUnderline) { LblCaption.SetFontUnderline(New_FontUnderline); }
 void PictureButton::SetPicture(forms::PicturePtr New_Picture) { ImgBack.SetPicture(std::move(New_Picture)); }
 
+void PictureButton::SetCanGetFocus(bool New_CanGetFocus) {
+  can_get_focus_ = New_CanGetFocus;
+  if (can_get_focus_ && !focus_cue_) focus_cue_ = std::make_unique<FocusCue>(*this);
+}
+
 bool PictureButton::IsMouseOver() const { return forms::WindowFromPoint(forms::GetCursorPos()) == hWnd(); }
 
 void PictureButton::ImgBack_MouseDown(int, int, int, int) {
@@ -65,6 +101,8 @@ void PictureButton::ImgBack_MouseMove(int, int, int, int) {
 }
 
 void PictureButton::ImgBack_MouseUp(int, int, int, int) {
+  // The click it gives is the press's, Space's release adds none.
+  space_down_ = false;
   ShowFrame(1);
   CentreCaption();
   Timer1.SetEnabled(false);
@@ -73,8 +111,8 @@ void PictureButton::ImgBack_MouseUp(int, int, int, int) {
 
 void PictureButton::Timer1_Timer() {
   if (IsMouseOver()) return;
-  // A disabled button keeps its disabled look.
-  const int rest = Enabled() ? 1 : 4;
+  // A disabled button keeps its disabled look, one held down by Space its pressed look.
+  const int rest = space_down_ ? 3 : Enabled() ? 1 : 4;
   if (!Showing(rest)) {
     ShowFrame(rest);
     CentreCaption();
@@ -85,6 +123,33 @@ void PictureButton::Timer1_Timer() {
 void PictureButton::OnResized() {
   CentreCaption();
   ImgBack.SetTop(0);
+  if (focus_cue_) focus_cue_->Fit();
+}
+
+// Space as on the system's push buttons: pressed while held, clicked on release.
+void PictureButton::OnKeyDown(int key_code, int shift) {
+  if (key_code != forms::kKeySpace || shift != 0 || space_down_ || !can_get_focus_) return;
+  space_down_ = true;
+  ShowFrame(3);
+  PressCaption();
+}
+
+void PictureButton::OnKeyUp(int key_code, int) {
+  if (key_code != forms::kKeySpace || !space_down_) return;
+  space_down_ = false;
+  ShowFrame(1);
+  CentreCaption();
+  if (auto handler = Click) handler();
+}
+
+void PictureButton::OnFocus(bool got) {
+  if (focus_cue_) focus_cue_->SetVisible(got);
+  // Leaving with Space still down lets the button go without a click.
+  if (!got && space_down_) {
+    space_down_ = false;
+    ShowFrame(Enabled() ? 1 : 4);
+    CentreCaption();
+  }
 }
 
 void PictureButton::ShowFrame(int frame) { ImgBack.Move(-(frame - 1) * Width(), 0); }
@@ -113,6 +178,7 @@ void PictureButton::CopyFrom(const forms::Control& other) {
     LblCaption.SetFont(o->GetFont());
     LblCaption.SetCaption(o->Caption());
     ImgBack.SetPicture(o->Picture());
+    SetCanGetFocus(o->CanGetFocus());
   }
   CentreCaption();
   ShowFrame(Enabled() ? 1 : 4);

@@ -10,6 +10,12 @@
 // Click comes after every release of any mouse button that follows a press on the button,
 // wherever the pointer is then. The hover watch (Timer1) polls the pointer every 100 ms only
 // while the pointer may be over the button.
+//
+// A button takes no keyboard focus unless its window answers keys and asks for it
+// (SetCanGetFocus). Focused, it is drawn as the system draws its focused default button: a dark
+// frame round the face and, once the window shows keyboard cues, a dotted rectangle inside it;
+// Space shows it pressed while held and clicks it on release.
+#include <memory>
 #include <string>
 
 #include "forms/custom_control.h"
@@ -29,6 +35,7 @@ class PictureButton : public forms::CustomControl {
   static constexpr forms::Color kBackColor = 0x00FF80FF;
 
   PictureButton(forms::Container& container, std::string name, int index = -1);
+  ~PictureButton() override;
   std::string TypeName() const override { return "vemoButton"; }
 
   forms::Color ForeColor() const { return LblCaption.ForeColor(); }
@@ -50,6 +57,10 @@ class PictureButton : public forms::CustomControl {
   // MouseIcon and MousePointer are the control's own (Control::SetMouseIcon, SetMousePointer).
   const forms::PicturePtr& Picture() const { return ImgBack.Picture(); }
   void SetPicture(forms::PicturePtr New_Picture);
+
+  bool CanGetFocus() const { return can_get_focus_; }
+  void SetCanGetFocus(bool New_CanGetFocus);
+  bool CanFocus() const override { return can_get_focus_; }
 
   // The pointer is over the button's own window (not over a window that covers it).
   bool IsMouseOver() const;
@@ -76,6 +87,9 @@ class PictureButton : public forms::CustomControl {
   void OnMouseMove(int button, int shift, int x, int y) override { ImgBack_MouseMove(button, shift, x, y); }
   void OnMouseUp(int button, int shift, int x, int y) override { ImgBack_MouseUp(button, shift, x, y); }
   void OnResized() override;
+  void OnKeyDown(int key_code, int shift) override;
+  void OnKeyUp(int key_code, int shift) override;
+  void OnFocus(bool got) override;
   std::string DumpFields() const override;
 
  private:
@@ -89,6 +103,13 @@ class PictureButton : public forms::CustomControl {
   bool Showing(int frame) const;
   void CentreCaption();
   void PressCaption();
+
+  // Drawn over the face while the button has the focus; made for buttons that can get it.
+  class FocusCue;
+  std::unique_ptr<FocusCue> focus_cue_;
+  bool can_get_focus_ = false;
+  // Space went down on the focused button and has not come up.
+  bool space_down_ = false;
 };
 
 }  // namespace xpexam::frame

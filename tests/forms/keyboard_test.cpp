@@ -9,6 +9,7 @@
 #include "forms/app.h"
 #include "forms/check_box.h"
 #include "forms/draw.h"
+#include "forms/dump.h"
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/msgbox.h"
@@ -210,6 +211,57 @@ TEST_F(MessageBoxKeysTest, SpacePressesTheFocusedButtonAndClicksOnRelease) {
   Pump();
   EXPECT_TRUE(open_while_held);
   EXPECT_EQ(answer, kYes);
+}
+
+TEST_F(MessageBoxKeysTest, TabShiftTabAndEveryArrowMoveTheFocusRoundTheButtons) {
+  struct Press {
+    int key, shift = 0;
+  };
+  const Press tab{kKeyTab}, back_tab{kKeyTab, kShiftMask}, left{kKeyLeft}, right{kKeyRight}, up{kKeyUp},
+      down{kKeyDown}, enter{kKeyReturn}, space{kKeySpace};
+  struct Case {
+    const char* name;
+    MsgStyle style;
+    std::vector<Press> moves;
+    const char* focused;  // the caption of the focused button after the moves
+    Press answer;
+    int result;
+  };
+  const Case cases[] = {
+      {"Yes/No: Right", kYesNo, {right}, "否(&N)", enter, kNo},
+      {"Yes/No: Down", kYesNo, {down}, "否(&N)", enter, kNo},
+      {"Yes/No: Left from the first, round to the last", kYesNo, {left}, "否(&N)", enter, kNo},
+      {"Yes/No: Up, Up", kYesNo, {up, up}, "是(&Y)", enter, kYes},
+      {"Yes/No: Right, Right, round to the first", kYesNo, {right, right}, "是(&Y)", space, kYes},
+      {"Yes/No: Tab, Space", kYesNo, {tab}, "否(&N)", space, kNo},
+      {"Yes/No: Tab, Tab, Enter", kYesNo, {tab, tab}, "是(&Y)", enter, kYes},
+      {"Yes/No: Shift+Tab, Enter", kYesNo, {back_tab}, "否(&N)", enter, kNo},
+      {"Yes/No, No the default: Up", kYesNo + kDefaultButton2, {up}, "是(&Y)", enter, kYes},
+      {"Yes/No, No the default: Tab, Space", kYesNo + kDefaultButton2, {tab}, "是(&Y)", space, kYes},
+      {"OK/Cancel: Tab, Space", kOkCancel, {tab}, "取消", space, kCancel},
+      {"OK/Cancel: Down, Up, Enter", kOkCancel, {down, up}, "确定", enter, kOk},
+      {"OK only: Tab and the arrows stay on it", kOkOnly, {tab, right, down}, "确定", enter, kOk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessSession session(800, 600);
+    HeadlessBackend& in = session.Input();
+    int answer = 0;
+    std::string focused;
+    bool drawn = false;
+    in.Call([&] { answer = MsgBox("?", c.style); });
+    for (const Press& p : c.moves) in.Key(p.key, p.shift);
+    in.Call([&] {
+      auto* button = TopWindow() ? TopWindow()->ActiveControl() : nullptr;
+      focused = button ? DumpControlLine(*button) : "";
+      drawn = FocusRectangleShown();
+    });
+    in.Key(c.answer.key, c.answer.shift);
+    Pump();
+    EXPECT_NE(focused.find("caption=\"" + std::string(c.focused) + "\""), std::string::npos) << focused;
+    EXPECT_TRUE(drawn) << "the focused button's dotted rectangle";
+    EXPECT_EQ(answer, c.result);
+  }
 }
 
 TEST_F(MessageBoxKeysTest, EscAndTheCloseBoxAnswerOnlyABoxThatHasAWayOut) {

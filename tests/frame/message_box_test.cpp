@@ -1,9 +1,12 @@
-// The message box: its answer, its layout at two scales and the drag strip.
+// The message box: its answer by the mouse and by the keys, the focus it draws, its layout at
+// two scales and the drag strip.
 #include "frame/message_box.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "forms/pictures.h"
 #include "frame/data_picture.h"
@@ -88,6 +91,88 @@ TEST_F(MessageBox, AnswerProtocol) {
     EXPECT_FALSE(FrmQOMSGBOX::IsLoaded()) << c.name;
     EXPECT_FALSE(forms::Ended()) << c.name;
   }
+}
+
+// The keys move the focus between the two answer buttons as in the system's boxes, and Enter
+// and Space press the focused one: Tab then Space cancels.
+TEST_F(MessageBox, KeysMoveTheFocusAndPressTheFocusedButton) {
+  struct Press {
+    int key, shift = 0;
+  };
+  const Press tab{forms::kKeyTab}, back_tab{forms::kKeyTab, forms::kShiftMask}, enter{forms::kKeyReturn},
+      space{forms::kKeySpace}, esc{forms::kKeyEscape}, left{forms::kKeyLeft}, right{forms::kKeyRight},
+      up{forms::kKeyUp}, down{forms::kKeyDown};
+  struct Case {
+    const char* name;
+    std::vector<Press> moves;
+    int focused;  // the button index after the moves
+    Press answer;
+    int result;
+  };
+  const Case cases[] = {
+      {"shown: Enter", {}, 1, enter, 1},
+      {"shown: Space", {}, 1, space, 1},
+      {"shown: Esc", {}, 1, esc, 0},
+      {"Tab, Enter", {tab}, 0, enter, 0},
+      {"Tab, Space", {tab}, 0, space, 0},
+      {"Tab, Esc", {tab}, 0, esc, 0},
+      {"Tab, Tab, Enter: round to the first", {tab, tab}, 1, enter, 1},
+      {"Tab, Tab, Space", {tab, tab}, 1, space, 1},
+      {"Shift+Tab, Space", {back_tab}, 0, space, 0},
+      {"Shift+Tab twice, Enter", {back_tab, back_tab}, 1, enter, 1},
+      {"Tab, Shift+Tab, Enter", {tab, back_tab}, 1, enter, 1},
+      {"Right, Enter", {right}, 0, enter, 0},
+      {"Left from the first, round to the last, Space", {left}, 0, space, 0},
+      {"Down, Enter", {down}, 0, enter, 0},
+      {"Up, Up, Enter", {up, up}, 1, enter, 1},
+      {"Tab, Right, Space", {tab, right}, 1, space, 1},
+      {"Shift+Right and Ctrl+Tab move nothing", {{forms::kKeyRight, forms::kShiftMask}, {forms::kKeyTab, forms::kCtrlMask}}, 1, enter, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int focused = -1;
+    const int result = Ask([&](HeadlessBackend& in, FrmQOMSGBOX& box) {
+      for (const Press& p : c.moves) in.Key(p.key, p.shift);
+      in.Call([&] {
+        const forms::Control* at = box.ActiveControl();
+        focused = at == &Ui(box).LblClick[0] ? 0 : at == &Ui(box).LblClick[1] ? 1 : -1;
+      });
+      in.Key(c.answer.key, c.answer.shift);
+    });
+    EXPECT_EQ(focused, c.focused);
+    EXPECT_EQ(result, c.result);
+    EXPECT_FALSE(FrmQOMSGBOX::IsLoaded());
+  }
+}
+
+// Each Tab shows where the focus went: the focused button's frame, and from the first Tab on
+// its dotted rectangle; the close button takes no focus.
+TEST_F(MessageBox, TheFocusIsDrawnAfterEachTab) {
+  std::vector<std::string> seen;
+  Ask([&](HeadlessBackend& in, FrmQOMSGBOX& box) {
+    auto look = [&] {
+      in.Call([&] {
+        const forms::Canvas& screen = forms::ComposeScreen();
+        std::string s;
+        for (int i : {1, 0}) {
+          const forms::Rect r = Ui(box).LblClick[i].ScreenRect();
+          // The frame on the left edge, the dotted rectangle on its top edge.
+          s += screen.PixelAt(r.x, r.y + r.h / 2) == forms::Rgb(0, 0, 0) ? "F" : "-";
+          s += screen.PixelAt(r.x + 6, r.y + 4) == forms::Rgb(0, 0, 0) ? "D" : "-";
+        }
+        s += box.ActiveControl() == &Ui(box).LblClick[3] ? " close" : "";
+        seen.push_back(s);
+      });
+    };
+    look();
+    for (int shift : {0, 0, forms::kShiftMask}) {
+      in.Key(forms::kKeyTab, shift);
+      look();
+    }
+    in.Key(forms::kKeyEscape);
+  });
+  // 确定 then 取消, each as frame and dots.
+  EXPECT_EQ(seen, (std::vector<std::string>{"F---", "--FD", "FD--", "--FD"}));
 }
 
 TEST_F(MessageBox, EachUseLoadsTheBoxAfresh) {

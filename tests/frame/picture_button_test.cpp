@@ -235,6 +235,106 @@ TEST_F(ImageButton, ControlArraysReceiveTheClickWithTheIndex) {
   EXPECT_EQ(FrmArray::Get().clicked, (std::vector<int>{0, 1}));
 }
 
+// Two buttons that take the focus with one between them that does not, as a window that
+// answers keys has them; pixels 100..190, 200..290 and 300..390 x 100..130.
+class FrmFocusButtons : public forms::FormOf<FrmFocusButtons> {
+ public:
+  PictureButton Btn{*this, "Btn"};
+  PictureButton Plain{*this, "Plain"};
+  PictureButton Other{*this, "Other"};
+  int clicks = 0;
+  FrmFocusButtons() {
+    SetBorderStyle(forms::WindowBorder::kNone);
+    Move(0, 0, 9000, 4500);
+    const auto face = forms::Picture::Decode(testing::BandsBmp({kNormal, kHover, kPressed, kDisabled}, 90, 30));
+    int left = 1500;
+    for (PictureButton* b : {&Btn, &Plain, &Other}) {
+      b->Move(left, 1500, 1350, 450);
+      b->SetPicture(face);
+      left += 1500;
+    }
+    Btn.SetCanGetFocus(true);
+    Other.SetCanGetFocus(true);
+    Btn.Click = [this] { ++clicks; };
+  }
+};
+
+class FocusedImageButton : public ::testing::Test {
+ protected:
+  FocusedImageButton() : session_(800, 600) { editInstallation().SetScale(1, 1); }
+  forms::HeadlessSession session_;
+  HeadlessBackend& in_ = session_.Input();
+};
+
+TEST_F(FocusedImageButton, TabStopsSpaceAndTheFocusDrawn) {
+  using Act = std::function<void(HeadlessBackend&)>;
+  struct Case {
+    const char* name;
+    Act act;
+    const char* focused;
+    int frame;  // of Btn
+    int clicks;
+  };
+  const std::vector<Case> cases = {
+      {"shown", [](auto&) {}, "Btn", 1, 0},
+      {"Tab passes over the button that takes no focus", [](auto& in) { in.Key(forms::kKeyTab); }, "Other", 1, 0},
+      {"Tab round again", [](auto& in) { in.Key(forms::kKeyTab), in.Key(forms::kKeyTab); }, "Btn", 1, 0},
+      {"Shift+Tab", [](auto& in) { in.Key(forms::kKeyTab, forms::kShiftMask); }, "Other", 1, 0},
+      {"a click on the other focuses it", [](auto& in) { in.Click(345, 115); }, "Other", 1, 0},
+      {"a click on the plain one leaves the focus", [](auto& in) { in.Click(245, 115); }, "Btn", 1, 0},
+      {"Space held", [](auto& in) { in.KeyDown(forms::kKeySpace); }, "Btn", 3, 0},
+      {"Space held past the hover watch", [](auto& in) { in.Move(145, 115), in.KeyDown(forms::kKeySpace), in.Move(500, 300), in.Wait(300); }, "Btn", 3, 0},
+      {"Space released", [](auto& in) { in.Key(forms::kKeySpace); }, "Btn", 1, 1},
+      {"Ctrl+Space", [](auto& in) { in.Key(forms::kKeySpace, forms::kCtrlMask); }, "Btn", 1, 0},
+      {"Tab while Space is held lets it go",
+       [](auto& in) { in.KeyDown(forms::kKeySpace), in.Key(forms::kKeyTab), in.KeyUp(forms::kKeySpace); }, "Other", 1, 0},
+      {"Space held, then a click: one click",
+       [](auto& in) { in.KeyDown(forms::kKeySpace), in.Click(145, 115), in.KeyUp(forms::kKeySpace); }, "Btn", 1, 1},
+      {"Enter is the window's", [](auto& in) { in.Key(forms::kKeyReturn); }, "Btn", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    forms::ResetRuntime();
+    FrmFocusButtons& form = FrmFocusButtons::Get();
+    form.Show();
+    in_.Move(0, 599);
+    c.act(in_);
+    in_.Wait(10);
+    forms::Pump();
+    const forms::Control* focused = form.ActiveControl();
+    EXPECT_EQ(focused ? focused->Name() : "", c.focused);
+    EXPECT_EQ(1 - static_cast<int>(form.Btn.ImgBack.Left() / form.Btn.Width()), c.frame);
+    EXPECT_EQ(form.clicks, c.clicks);
+  }
+}
+
+TEST_F(FocusedImageButton, TheFocusedButtonShowsTheFrameAndAfterAKeyTheDottedRectangle) {
+  // On the left edge below the corner; on the dotted rectangle's top edge, four pixels in; a
+  // corner, which stays the face's.
+  struct Spot {
+    int x, y;
+  };
+  const Spot edge{100, 110}, dots{106, 104}, corner{100, 100};
+  auto at = [](Spot s) { return forms::ComposeScreen().PixelAt(s.x, s.y); };
+  FrmFocusButtons::Get().Show();
+  in_.Click(700, 500);  // shown after the mouse: no keyboard cues yet
+  forms::Pump();
+  EXPECT_EQ(at(edge), forms::Rgb(0, 0, 0));
+  EXPECT_EQ(at(dots), kNormal);
+  EXPECT_EQ(at(corner), kNormal);
+  in_.Key(forms::kKeyTab);
+  forms::Pump();
+  EXPECT_EQ(at(edge), kNormal) << "the frame goes with the focus";
+  EXPECT_EQ(forms::ComposeScreen().PixelAt(300, 110), forms::Rgb(0, 0, 0));
+  in_.Key(forms::kKeyTab);
+  forms::Pump();
+  EXPECT_EQ(at(edge), forms::Rgb(0, 0, 0));
+  EXPECT_EQ(at(dots), forms::Rgb(0, 0, 0));
+  EXPECT_EQ(at(corner), kNormal);
+  // The button that never takes the focus is drawn as before.
+  EXPECT_EQ(forms::ComposeScreen().PixelAt(200, 110), kNormal);
+}
+
 class ImageButtonAtScale08 : public ImageButton {
  protected:
   ImageButtonAtScale08() : ImageButton(12) {}

@@ -160,6 +160,54 @@ TEST_F(PaperLinkTest, DeletionShiftsListWrongAnswersAndHistoryTogether) {
   }
 }
 
+// The deletion question answered by the keys: the focus starts on 确定, and the key that
+// presses a button presses the focused one, so Tab then Space keeps the paper.
+TEST_F(PaperLinkTest, KeysAtTheDeletionQuestionPressTheFocusedButton) {
+  struct Press {
+    int key, shift = 0;
+  };
+  const Press tab{forms::kKeyTab}, space{forms::kKeySpace}, enter{forms::kKeyReturn};
+  struct Case {
+    const char* name;
+    std::vector<Press> keys;
+    bool deleted;
+  };
+  const Case cases[] = {
+      {"Tab, Space", {tab, space}, false},
+      {"Tab, Enter", {tab, enter}, false},
+      {"Right, Space", {{forms::kKeyRight}, space}, false},
+      {"Shift+Tab, Enter", {{forms::kKeyTab, forms::kShiftMask}, enter}, false},
+      {"Esc", {{forms::kKeyEscape}}, false},
+      {"Tab, Tab, Space", {tab, tab, space}, true},
+      {"Space", {space}, true},
+      {"Enter", {enter}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(InstallName(frame::RandomPaperListFile()), {"A", "B", ""});
+    Write(InstallName(frame::PaperHistoryFile()), History(Records()));
+    Write(InstallName(frame::PaperWrongFile(20)), {"w20"});
+    Write(InstallName(frame::PaperWrongFile(21)), {"w21"});
+    const std::string list = Bytes(InstallName(frame::RandomPaperListFile()));
+    const std::string history = Bytes(InstallName(frame::PaperHistoryFile()));
+    FrmFengmian& home = Home();
+    Act(home).ClickBotn_Click(31);
+    for (const Press& p : c.keys) in_.Key(p.key, p.shift);
+    Ui(home).LblShiJuanDel[20].Click();
+    EXPECT_FALSE(frame::FrmQOMSGBOX::IsLoaded());
+    if (c.deleted) {
+      EXPECT_EQ(Bytes(InstallName(frame::RandomPaperListFile())), Written({"B"}));
+      EXPECT_EQ(Bytes(InstallName(frame::PaperWrongFile(20))), GbkFile({"w21"}));
+    } else {
+      EXPECT_EQ(Bytes(InstallName(frame::RandomPaperListFile())), list);
+      EXPECT_EQ(Bytes(InstallName(frame::PaperHistoryFile())), history);
+      EXPECT_EQ(Bytes(InstallName(frame::PaperWrongFile(20))), GbkFile({"w20"}));
+      EXPECT_EQ(home.RandomPaperCount(), 2);
+    }
+    home.Unload();
+  }
+}
+
 TEST_F(PaperLinkTest, AMissingWrongAnswerFileIsReportedAndItsTargetKept) {
   std::vector<std::string> tags;
   platform::SetFailureReporter([&](std::string_view tag, long number, std::string_view) {

@@ -343,8 +343,9 @@ TEST(WaysOut, ElsewhereTheCloseKeepsItsWayOut) {
   }
 }
 
-// The program's own box answers the keyboard as the system's boxes do: Enter and Space as its
-// confirming button, Esc as its cancelling one. Here the home screen's exit question.
+// The program's own box answers the keyboard as the system's boxes do: the focus starts on its
+// confirming button, Tab, Shift+Tab and the arrows move it to the other, Enter and Space press
+// the focused one, Esc cancels. Here the home screen's exit question.
 TEST(WaysOut, TheExitQuestionAnswersEnterSpaceAndEsc) {
   struct Case {
     const char* keys;
@@ -356,6 +357,12 @@ TEST(WaysOut, TheExitQuestionAnswersEnterSpaceAndEsc) {
       {"key space\n", true, false},
       {"key esc\n", false, false},
       {"key enter ctrl\n", false, true},
+      {"key tab\nkey enter\n", false, false},
+      {"key tab\nkey space\n", false, false},
+      {"key tab\nkey tab\nkey enter\n", true, false},
+      {"key tab shift\nkey enter\n", false, false},
+      {"key right\nkey enter\n", false, false},
+      {"key tab\n", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
