@@ -1,6 +1,7 @@
 // Reads the sample installation the build writes and checks it as the program will use it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -735,42 +736,31 @@ TEST(SampleInstallation, NoTypedAnswerIsCompletedBeforeItsLastCharacter) {
   EXPECT_GE(checked, 20);
 }
 
-// A menu's item may be chosen with Enter: its release comes after the step, on the next one,
-// which it must not complete (an automatic step may pass between).
-TEST(SampleInstallation, NoStepTakesTheEnterThatChoseAMenuItem) {
-  for (const auto& q : Sample().questions)
-    for (size_t i = 1; i < q.records.size(); ++i) {
-      const auto before = q.records[i - 1].CodeFamily();
-      if (before != StepCodeFamily::kPopupMenu && before != StepCodeFamily::kMenuBar &&
-          !q.records[i - 1].HasRightAlternative())
-        continue;
-      EXPECT_FALSE(KeyReleaseCompletes(q.records[i], 13, 0))
-          << q.code << " step " << i + 1 << ": the release of the Enter that chooses the menu item of step " << i
-          << " completes it";
-    }
-}
-
-// A dialog's 确定 is its default button: Enter presses it as well as a click does, wherever the
-// step before it leaves the focus on something that does not take Enter itself (a list, a check
-// box, a typed field, a slider). Only a click on another button moves the default to that
-// button; a menu's Enter is the test above's.
+// A dialog's default button (确定, 是 of a confirmation, 保存, 下一步) takes Enter as well as a
+// click, wherever the step before it leaves the focus on something that does not take Enter
+// itself (a menu's item, a list, a check box, a typed field, a slider). Only a click on another
+// button moves the default to that button. (The Enter that chose a menu's item is not taken by
+// the step after it: the sweep plays that.)
 TEST(SampleInstallation, EnterPressesTheDefaultButtonWhereTheFocusLeavesItDefault) {
-  int checked = 0;
+  int checked = 0, after_menus = 0;
   auto hint_of = [](const StepRecord& r) { return ReadStepText(Sample().text_file, r.HintLine().Number()).value_or(""); };
+  const std::vector<std::string> defaults = {"单击“确定”", "单击“是”", "单击“保存”", "单击“下一步”", "单击“创建密码”"};
   for (const auto& q : Sample().questions)
     for (size_t i = 1; i < q.records.size(); ++i) {
       const StepRecord& r = q.records[i];
-      if (r.CodeFamily() != StepCodeFamily::kClick || hint_of(r).rfind("单击“确定”", 0) != 0) continue;
-      const StepRecord& before = q.records[i - 1];
-      const auto family = before.CodeFamily();
-      if (family == StepCodeFamily::kPopupMenu || family == StepCodeFamily::kMenuBar || before.HasRightAlternative())
+      const std::string hint = hint_of(r);
+      if (r.CodeFamily() != StepCodeFamily::kClick ||
+          std::none_of(defaults.begin(), defaults.end(), [&](const std::string& d) { return hint.rfind(d, 0) == 0; }))
         continue;
-      if (family == StepCodeFamily::kClick && hint_of(before).find("按钮") != std::string::npos) continue;
+      const StepRecord& before = q.records[i - 1];
+      if (before.CodeFamily() == StepCodeFamily::kClick && hint_of(before).find("按钮") != std::string::npos) continue;
       ++checked;
+      after_menus += before.CodeFamily() == StepCodeFamily::kPopupMenu;
       EXPECT_TRUE(KeyReleaseCompletes(r, 13, 0))
-          << q.code << " step " << i + 1 << ": Enter does not press 确定 after “" << hint_of(before) << "”";
+          << q.code << " step " << i + 1 << ": Enter does not press the default button after “" << hint_of(before) << "”";
     }
-  EXPECT_GE(checked, 40);
+  EXPECT_GE(checked, 45);
+  EXPECT_GE(after_menus, 3);
 }
 
 // Where a click completes a step, the click regions of the step (its target box, and the Label4

@@ -318,8 +318,7 @@ void UnitDesktop(Kit& k) {
         .Key(0, kDelete, "按 Delete 键")
         .HintAt(200, 250)
         .Screen(k.Desk(Desktop(d).Select({"风景.bmp"}), confirm, dx, dy))
-        .Click(confirm.At("yes", dx, dy), "单击“是”按钮，或按回车键")
-        .OrKey(0, kEnter)
+        .Click(confirm, "yes", dx, dy, "单击“是”按钮，或按回车键")
         .Screen(k.Desk(after))
         .Done();
     Form confirm2 = dialogs::ConfirmDelete("工作计划.txt");
@@ -327,7 +326,7 @@ void UnitDesktop(Kit& k) {
         .Screen(k.Desk(d))
         .Popup(1, 4, 6, 5, cell("工作计划.txt"), PopupHint("右键单击“工作计划.txt”图标", 1, 4, 6, 5))
         .Screen(k.Desk(Desktop(d).Select({"工作计划.txt"}), confirm2, dx, dy))
-        .Click(confirm2.At("yes", dx, dy), "单击“是”按钮")
+        .Click(confirm2, "yes", dx, dy, "单击“是”按钮")
         .Screen(k.Desk(Desktop(d).Remove("工作计划.txt").RecycleFull(true)))
         .Done();
     Form confirm3 = dialogs::ConfirmDelete("工作计划.txt", false);
@@ -338,7 +337,7 @@ void UnitDesktop(Kit& k) {
         .Key(kShift, kDelete, "按 Shift+Delete 组合键")
         .HintAt(200, 250)
         .Screen(k.Desk(Desktop(d).Select({"工作计划.txt"}), confirm3, dx, dy))
-        .Click(confirm3.At("yes", dx, dy), "单击“是”按钮")
+        .Click(confirm3, "yes", dx, dy, "单击“是”按钮")
         .Screen(k.Desk(Desktop(d).Remove("工作计划.txt")))
         .Done();
     k.Ask("用鼠标把桌面上的“风景.bmp”文件拖到“回收站”中。")
@@ -381,7 +380,7 @@ void UnitDesktop(Kit& k) {
         .Screen(k.Desk(recycled))
         .Popup(1, 3, 2, 3, cell("回收站"), PopupHint("右键单击“回收站”图标", 1, 3, 2, 3))
         .Screen(k.Desk(recycled, confirm, 60, 160))
-        .Click(confirm.At("yes", 60, 160), "单击“是”按钮")
+        .Click(confirm, "yes", 60, 160, "单击“是”按钮")
         .Screen(k.Desk(d))
         .Done();
   }

@@ -255,8 +255,7 @@ void UnitFiles(Kit& k) {
           .Screen(k.Folder(FolderWindow(w).Select({"笔记.txt"}), f, px, py))
           .Click(f.At(flag, px, py), "单击“" + word + "”复选框")
           .Screen(k.Folder(FolderWindow(w).Select({"笔记.txt"}), on, px, py))
-          .Click(on.At("ok", px, py), "单击“确定”按钮")
-          .OrKey(0, kEnter)
+          .Click(on, "ok", px, py, "单击“确定”按钮")
           // Hidden files are not shown by default: the refreshed window no longer lists it.
           .Screen(flag == "hidden" ? k.Folder(without({"笔记.txt"})) : sel({"笔记.txt"}))
           .Done();

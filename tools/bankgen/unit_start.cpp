@@ -379,8 +379,7 @@ void UnitStartMenu(Kit& k) {
         .Screen(k.Desk(d, f, fx, fy))
         .Click(f.At("autohide", fx, fy), "单击“自动隐藏任务栏”复选框")
         .Screen(k.Desk(d, hidden, fx, fy))
-        .Click(hidden.At("ok", fx, fy), "单击“确定”按钮，或按回车键")
-        .OrKey(0, kEnter)
+        .Click(hidden, "ok", fx, fy, "单击“确定”按钮，或按回车键")
         .Screen(k.Screen([](cairo_t* cr) { Desktop().PaintIcons(cr); }))
         .Done();
     k.Ask("在任务栏上不显示“快速启动”工具栏，先单击“应用”，再单击“确定”。")
@@ -389,10 +388,10 @@ void UnitStartMenu(Kit& k) {
         .Screen(k.Desk(d, f, fx, fy))
         .Click(f.At("quick", fx, fy), "单击“显示快速启动”复选框")
         .Screen(k.Desk(d, no_quick, fx, fy))
-        .Click(no_quick.At("apply", fx, fy), "单击“应用”按钮")
+        .Click(no_quick, "apply", fx, fy, "单击“应用”按钮")
         // Applied: the taskbar has already lost its Quick Launch toolbar.
         .Screen(k.Desk(Desktop(d).QuickLaunch(false), Form(no_quick).SetState("apply", xp::ButtonState::kDisabled), fx, fy))
-        .Click(no_quick.At("ok", fx, fy), "单击“确定”按钮")
+        .Click(no_quick, "ok", fx, fy, "单击“确定”按钮")
         .Screen(k.Desk(Desktop(d).QuickLaunch(false)))
         .Done();
     Form menu_tab = dialogs::TaskbarProperties(1);
@@ -406,8 +405,7 @@ void UnitStartMenu(Kit& k) {
         .Screen(k.Desk(d, menu_tab, fx, fy))
         .Click(menu_tab.At("classic", fx, fy), "选择“经典「开始」菜单”")
         .Screen(k.Desk(d, classic_on, fx, fy))
-        .Click(classic_on.At("ok", fx, fy), "单击“确定”按钮")
-        .OrKey(0, kEnter)
+        .Click(classic_on, "ok", fx, fy, "单击“确定”按钮")
         .Screen(desk)
         .Done();
   }
