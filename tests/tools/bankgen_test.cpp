@@ -803,6 +803,40 @@ TEST(SampleInstallation, NoClickInsideTheBoxBeingTypedInConfirmsIt) {
   EXPECT_GE(checked, 15);
 }
 
+// The taskbar's blank part is one thing for XP: a right-click anywhere on it, from the last
+// window button (or the Quick Launch bar) to where the question bar covers the taskbar, and over
+// the taskbar's whole height, opens its menu. The blank part is read from the screen: the run of
+// the taskbar's own colour left of the question bar, along the middle row.
+TEST(SampleInstallation, TheTaskbarsBlankPartIsTakenAllAlong) {
+  constexpr int kTaskbarTop = 570, kBarLeft = 468;
+  int checked = 0;
+  for (const auto& q : Sample().questions)
+    for (size_t i = 0; i < q.records.size(); ++i) {
+      const StepRecord& r = q.records[i];
+      const std::string hint = ReadStepText(Sample().text_file, r.HintLine().Number()).value_or("");
+      if (r.CodeFamily() != StepCodeFamily::kPopupMenu || hint.rfind("右键单击任务栏空白处", 0) != 0) continue;
+      ++checked;
+      const auto screen = ScreenOf(q, i);
+      const int row = kTaskbarTop + 15;
+      const Rgb8 blank = Channels(screen->PixelAt(kBarLeft - 1, row));
+      auto taskbar = [&](int x) {  // within what the screen's JPEG coding leaves of the colour
+        const Rgb8 c = Channels(screen->PixelAt(x, row));
+        return std::abs(c.r - blank.r) + std::abs(c.g - blank.g) + std::abs(c.b - blank.b) < 40;
+      };
+      int left = kBarLeft - 1;
+      while (left > 0 && taskbar(left - 1)) --left;
+      const forms::Rect t{r.TargetX() / 15, r.TargetY() / 15, r.TargetWidth() / 15, r.TargetHeight() / 15};
+      const std::string at = q.code + " step " + std::to_string(i + 1) + ": the target box " + std::to_string(t.x) + "," +
+                             std::to_string(t.y) + " " + std::to_string(t.w) + "x" + std::to_string(t.h);
+      EXPECT_LE(t.x, left + 3) << at << " leaves out the blank part from x = " << left;
+      EXPECT_GE(t.x, left - 3) << at << " reaches past the blank part, which starts at x = " << left;
+      EXPECT_EQ(t.x + t.w, kBarLeft - 1) << at << " stops short of the question bar";
+      EXPECT_EQ(t.y, kTaskbarTop) << at << " leaves out the taskbar's top";
+      EXPECT_EQ(t.y + t.h, 600) << at << " leaves out the taskbar's bottom";
+    }
+  EXPECT_GE(checked, 9);
+}
+
 // A name typed in place over an icon is committed as XP commits it: by Enter, or by a click
 // anywhere on the blank area around, which the step's click regions cover (not a spot of it).
 TEST(SampleInstallation, ANameTypedInPlaceIsCommittedByEnterOrAClickOnTheBlankArea) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace xpexam::bankgen {
 
@@ -121,6 +122,12 @@ void AddTabPages(Kit& k, char layout, const std::function<Form(int)>& make) {
 Box LeftOfBar(const Box& b) {
   if (b.Bottom() <= 358 || b.Right() <= 468) return b;
   return {b.x, b.y, 467 - b.x, b.h};
+}
+
+Box TaskbarBlank(const Desktop& d) {
+  const Box b = LeftOfBar(d.TaskbarBoxes().blank);
+  if (b.w < 20) throw std::runtime_error("no blank part of the taskbar left of the question bar");
+  return b;
 }
 
 std::string PopupHint(const std::string& what, int type, int menu, int group, int item) {

@@ -77,6 +77,9 @@ void AddTabPages(Kit& k, char layout, const std::function<Form(int)>& make);
 
 // The part of a box left of the docked question bar (which covers x >= 468 below y = 358).
 Box LeftOfBar(const Box& b);
+// Where XP takes a click on the taskbar's blank part: all of it after the window buttons that
+// the question bar leaves in reach, the taskbar's whole height.
+Box TaskbarBlank(const Desktop& d);
 
 // Hint texts built from the popup file, so that hints always name the item the step expects.
 std::string PopupHint(const std::string& what, int type, int menu, int group, int item);

@@ -9,7 +9,7 @@ void UnitMixed(Kit& k) {
   k.bank().AddUnit("综合应用");
   const Desktop d;
   const std::string desk = k.Desk(d);
-  const Box taskbar_empty{300, 572, 160, 26};
+  const Box taskbar_empty = TaskbarBlank(d);
 
   // Copy progress that advances by itself.
   {

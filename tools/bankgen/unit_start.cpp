@@ -249,7 +249,7 @@ void UnitStartMenu(Kit& k) {
   }
 
   // The taskbar's context menus.
-  const Box taskbar_empty{300, 572, 160, 26};
+  const Box taskbar_empty = TaskbarBlank(d);
   struct Bar {
     int menu, group, item;
     Box target;
@@ -332,7 +332,8 @@ void UnitStartMenu(Kit& k) {
         .Done();
   k.Ask("使用任务栏将“我的电脑”窗口和“记事本”窗口层叠排列。")
       .Screen(two_windows)
-      .Popup(3, 2, 2, 1, taskbar_empty, PopupHint("右键单击任务栏空白处", 3, 2, 2, 1))
+      .Popup(3, 2, 2, 1, TaskbarBlank(two), PopupHint("右键单击任务栏空白处", 3, 2, 2, 1))
+      .HintAt(120, 546)
       // Cascaded: same size, each a title bar lower, the active window 我的电脑 in front.
       .Screen(k.Screen([&](cairo_t* cr) {
         two.Paint(cr);

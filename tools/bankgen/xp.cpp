@@ -562,8 +562,12 @@ TaskbarParts TaskbarLayout(size_t count) {
   t.quick_launch = {104, kTaskbarTop + 5, 66, 20};
   t.tray = {676, kTaskbarTop, 124, 30};
   t.clock = {752, kTaskbarTop + 4, 44, 22};
-  int w = count > 3 ? 124 : 160;
+  // Two window buttons already take the narrower width: the question bar docks over the taskbar
+  // from x = 468, and at full width two would leave none of its blank part in reach.
+  int w = count > 1 ? 124 : 160;
   for (size_t i = 0; i < count; ++i) t.buttons.push_back({176 + static_cast<int>(i) * (w + 3), kTaskbarTop + 3, w, 24});
+  const int blank_left = t.buttons.empty() ? 174 : t.buttons.back().Right();
+  t.blank = {blank_left, kTaskbarTop, t.tray.x - blank_left, 30};
   return t;
 }
 

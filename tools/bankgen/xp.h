@@ -106,6 +106,8 @@ struct TaskButton {
 struct TaskbarParts {
   Box start, quick_launch, tray, clock;
   std::vector<Box> buttons;
+  // The blank part after the window buttons, up to the notification area.
+  Box blank;
 };
 // quick_launch false: the bar without its Quick Launch toolbar (window buttons keep their places).
 TaskbarParts Taskbar(cairo_t* cr, const std::vector<TaskButton>& buttons, bool start_pressed = false,
