@@ -181,7 +181,7 @@ void UnitDesktop(Kit& k) {
   // New items on the desktop.
   // A new icon is renamed where it appears: while the box is open, the icon's label is the box
   // alone (a blank label keeps the icon and its selection).
-  const xp::RenameBox new_box{{172, 63, 72, 18}};
+  const xp::RenameBox new_box = xp::RenameBox::Over(xp::IconCellLayout(170, 28, ""));
   auto with_new = [&](const std::string& name, Icon icon, bool selected) {
     Desktop s = d;
     s.Add({name, icon, 170, 28});
@@ -214,7 +214,7 @@ void UnitDesktop(Kit& k) {
     Question& q = k.Ask("在桌面上新建一个位图图像文件，保留默认的文件名。")
         .Screen(k.Desk(d))
         .Popup(1, 1, 3, 4, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 4))
-        .Screen(renaming_new(Icon::kImageFile)([&](cairo_t* cr) { box.PaintKeepingExtension(cr, "新建 位图图像.bmp", nullptr); }))
+        .Screen(renaming_new(Icon::kImageFile)([&](cairo_t* cr) { box.PaintKeepingExtension(cr, "新建 位图图像.bmp"); }))
         // The item may be chosen with Enter, whose release would commit the name at once.
         .Auto("已新建位图图像文件");
     CommitName(q, DesktopBlank(box.frame), "按回车键或单击桌面空白处，确认文件名")
@@ -281,8 +281,7 @@ void UnitDesktop(Kit& k) {
         .Done();
   }
   // The box opens over the icon's label; the icon stays selected under it.
-  const Box study_label = d.Cell("学习资料").label;
-  const xp::RenameBox study_box{{study_label.x - 8, study_label.y, 72, 18}};
+  const xp::RenameBox study_box = xp::RenameBox::Over(d.Cell("学习资料"));
   const SceneWith renaming_study = [&](const std::function<void(cairo_t*)>& box) {
     return k.Desk(Desktop(d).Select({"学习资料"}), box);
   };

@@ -145,7 +145,7 @@ void UnitFiles(Kit& k) {
   // Renaming.
   {
     xp::IconCell c = w.Cell("英语.doc");
-    const xp::RenameBox box{{c.label.CenterX() - 36, c.label.y, 72, 18}};
+    const xp::RenameBox box = xp::RenameBox::Over(c);
     const SceneWith renaming = [&](const std::function<void(cairo_t*)>& paint) {
       return k.Folder(FolderWindow(w).Select({"英语.doc"}), paint);
     };
@@ -225,7 +225,7 @@ void UnitFiles(Kit& k) {
     FolderWindow nw = w;
     nw.Items(items).Select({"新建文件夹"});
     xp::IconCell c = nw.Cell("新建文件夹");
-    const xp::RenameBox box{{c.label.CenterX() - 36, c.label.y, 72, 18}};
+    const xp::RenameBox box = xp::RenameBox::Over(c);
     const SceneWith renaming = [&](const std::function<void(cairo_t*)>& paint) { return k.Folder(nw, paint); };
     {
       Question& q = k.Ask("在“学习资料”窗口中，用快捷菜单新建一个名为“练习题”的文件夹。");

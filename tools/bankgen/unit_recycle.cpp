@@ -167,13 +167,13 @@ void UnitRecycle(Kit& k) {
         .Screen(k.Folder(FolderWindow(w).Items(items).Select({"快捷方式 到 笔记.txt"})))
         .Done();
     xp::IconCell c = d.Cell("记事本");
-    const xp::RenameBox box{{c.label.CenterX() - 36, c.label.y, 72, 18}};
+    const xp::RenameBox box = xp::RenameBox::Over(c);
     const SceneWith renaming = [&](const std::function<void(cairo_t*)>& paint) {
       return k.Desk(Desktop(d).Select({"记事本"}), paint);
     };
     Question& q = k.Ask("把桌面上的“记事本”快捷方式重命名为“写笔记”。");
     q.Screen(k.Desk(d)).Popup(1, 9, 6, 6, c.whole, PopupHint("右键单击“记事本”快捷方式", 1, 9, 6, 6));
-    CommitName(TypeRename(q, renaming, box, "0020", "记事本", "写笔记"), DesktopBlank(box.Holding("写笔记").frame),
+    CommitName(TypeRename(q, renaming, box, "0020", "记事本", "写笔记"), DesktopBlank(box.Holding("记事本").Holding("写笔记").frame),
                "按回车键或单击桌面空白处确认")
         .Screen(k.Desk(Desktop(d).Rename("记事本", "写笔记").Select({"写笔记"})))
         .Done();
