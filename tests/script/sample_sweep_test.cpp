@@ -765,8 +765,8 @@ TEST_P(SampleSweep, DemonstrationPlaysToTheEnd) {
 
 TEST_P(SampleSweep, CompletedOnTheDesktop) { CompleteOnTheDesktop(); }
 
-// The key alternatives in place of the steps' own actions: Enter for a click on 确定 or on the
-// blank desktop, Alt+F4 for the close box.
+// The key alternatives in place of the steps' own actions: Enter for a click on a dialog's
+// default button (确定, 是) or on the blank desktop, Alt+F4 for the close box.
 TEST_P(SampleSweepByKeys, CompletedOnTheDesktopByTheKeys) {
   way_ = Way::kKeys;
   CompleteOnTheDesktop();
