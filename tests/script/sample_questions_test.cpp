@@ -767,6 +767,26 @@ TEST(SampleQuestions, AWrongLetterInAContextMenuLeavesTheStep) {
   EXPECT_EQ(chosen["FrmMain.Label1"].box.y, run.Target(2).y);
 }
 
+// The taskbar's blank part is one place for XP: a right-click on it by the window buttons, in
+// its middle (x = 400 on this screen) or by the question bar opens its menu and takes the step.
+TEST(SampleQuestions, TheTaskbarsBlankPartIsTakenAllAlong) {
+  const int q = UnitRun(1).QuestionWith("取消锁定任务栏");
+  for (const int x : {180, 400 - 112, 466}) {
+    SCOPED_TRACE("right-click at x = " + std::to_string(x) + " of the desktop");
+    UnitRun run(1);
+    run.GoTo(q);
+    const StepRecord step = run.Step(q, 1);
+    ASSERT_EQ(step.CodeFamily(), StepCodeFamily::kPopupMenu);
+    const StepMenu m = MenuOfStep(run, step);
+    ASSERT_TRUE(m.menu);
+    run.Click(run.At(x * 15, 585 * 15), "right");
+    for (const std::string& key : LetterKeys(TopCaptions(*m.menu), m.plan.entry)) run.Do("key " + key);
+    run.Do("wait 600");
+    const Dump d = run.Look();
+    EXPECT_TRUE(d["FrmMain.LblSuccess"].visible) << d.Text();
+  }
+}
+
 // The password boxes of a new password and its confirmation, and Notepad's page: what the
 // learner types at once, without a click in the box, goes into the box the step shows.
 TEST(SampleQuestions, PasswordAndNotepadBoxesTakeTypingWithoutAClick) {

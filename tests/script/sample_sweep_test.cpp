@@ -399,7 +399,11 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
       in_.Key(forms::kKeyRight);
       Keys(forms::kKeyDown, sub_before);
     }
-    in_.Key(forms::kKeyReturn);
+    // Enter chooses the item as it goes down; a hand lets go of it only after the next step has
+    // loaded, which must not take that release.
+    in_.KeyDown(forms::kKeyReturn);
+    in_.Wait(300);
+    in_.KeyUp(forms::kKeyReturn);
   }
 
   // The input that answers the current step; an empty text, or why the sweep cannot give it.
@@ -610,6 +614,11 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
       other += OtherWay(way_, r, Record(current_ + 1));
       const std::string why = Answer(r);
       if (!why.empty()) GTEST_SKIP() << why << " (" << Where() << ")";
+      // The popup's item is chosen with Enter: the next step, which may take Enter itself (是 of
+      // a confirmation), does not take that key's release too.
+      if (r.CodeFamily() == StepCodeFamily::kPopupMenu || (way_ == Way::kClicks && r.HasRightAlternative())) {
+        ASSERT_EQ(desktop::cursor().step(), current_ + 1) << "the Enter that chose the item answered the next step too: " << Where();
+      }
       if (Completed()) break;
       ASSERT_GT(desktop::cursor().step(), current_) << "the step was not answered: " << Where();
     }
@@ -756,8 +765,8 @@ TEST_P(SampleSweep, DemonstrationPlaysToTheEnd) {
 
 TEST_P(SampleSweep, CompletedOnTheDesktop) { CompleteOnTheDesktop(); }
 
-// The key alternatives in place of the steps' own actions: Enter for a click on 确定 or on the
-// blank desktop, Alt+F4 for the close box.
+// The key alternatives in place of the steps' own actions: Enter for a click on a dialog's
+// default button (确定, 是) or on the blank desktop, Alt+F4 for the close box.
 TEST_P(SampleSweepByKeys, CompletedOnTheDesktopByTheKeys) {
   way_ = Way::kKeys;
   CompleteOnTheDesktop();

@@ -1,6 +1,7 @@
 // Reads the sample installation the build writes and checks it as the program will use it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -537,8 +538,9 @@ TEST(SampleInstallation, SignInFieldsAreDrawnTheSizeOfTheirBoxes) {
 // A text typed into a box that a later step confirms (Enter, or a click) is not yet committed:
 // the confirming step's screen shows no selection where it was typed, and a white box. A name
 // typed in place over an icon (the box opened with the old name selected, as a rename does)
-// shows the box still open: white in a dark frame, the typed name in it as the program's typing
-// box drew it, the caret after it. A screen that shows the name committed, or the box as it
+// shows the box still open, as XP draws it: white in a dark frame centred where the box opened
+// and fitted to the name, the typed name centred in it, a new document's extension after it,
+// the caret after the typed name. A screen that shows the name committed, or the box as it
 // opened, tells the learner the work is done while the step still waits.
 struct Rgb8 {
   int r, g, b;
@@ -608,6 +610,29 @@ Ink TypingBoxInk(const std::string& text, const forms::Rect& b, TextAlignment al
   if (caret) p.FillRect({left - 1 + CaretX(text), 1, 1, b.h - 2}, 0);
   return InkOf(c, {0, 0, b.w, b.h});
 }
+// A typed name and a new document's extension centred in a box, the caret in a column of its
+// own between them.
+Ink NameAndExtensionInk(const std::string& name, const std::string& extension, const forms::Rect& b) {
+  forms::InitFonts();
+  forms::Canvas c(b.w, b.h);
+  forms::Painter p(c);
+  p.FillRect({0, 0, b.w, b.h}, forms::Rgb(255, 255, 255));
+  forms::TextStyle style;
+  style.single_line = true;
+  const int name_w = CaretX(name) - 1, all = name_w + 1 + CaretX(extension) - 1;
+  const int left = 1 + std::max(0, b.w - 2 - all) / 2;
+  p.DrawText(name, style, {left, 1, b.w - 1 - left, b.h - 2});
+  p.FillRect({left + name_w, 1, 1, b.h - 2}, 0);
+  p.DrawText(extension, style, {left + name_w + 1, 1, std::max(1, b.w - 2 - left - name_w), b.h - 2});
+  return InkOf(c, {0, 0, b.w, b.h});
+}
+// A new document's extension that a question asks for after the typed name: “name.ext”.
+std::string ExtensionAsked(const IndexLine& line, const std::string& name) {
+  const std::string text = line.Text(), open = "“" + name + ".";
+  const size_t at = text.find(open), close = text.find("”", at);
+  if (at == std::string::npos || close == std::string::npos) return "";
+  return text.substr(at + open.size() - 1, close - at - open.size() + 1);
+}
 // How far apart two inks are: pixels inked in one only over pixels inked in either, at the
 // best of the one-pixel shifts a JPEG's blur allows.
 double InkDistance(const Ink& seen, const Ink& drawn) {
@@ -629,7 +654,7 @@ double InkDistance(const Ink& seen, const Ink& drawn) {
 }
 
 TEST(SampleInstallation, ATypedNameStaysOpenUntilItsStepIsConfirmed) {
-  int checked = 0, renames = 0;
+  int checked = 0, renames = 0, documents = 0;
   for (const auto& q : Sample().questions)
     for (size_t i = 0; i + 1 < q.records.size(); ++i) {
       const StepRecord& typing = q.records[i];
@@ -646,43 +671,73 @@ TEST(SampleInstallation, ATypedNameStaysOpenUntilItsStepIsConfirmed) {
       const std::string typed = answer->substr(0, answer->find('|'));
       const forms::Rect b{typing.TextBoxX() / 15, typing.TextBoxY() / 15, typing.TextBoxWidth() / 15,
                           typing.TextBoxHeight() / 15};
-      const auto screen = ScreenOf(q, i + 1);
-      auto count = [&](const forms::Canvas& c, auto pixel_is) {
+      const auto opened = ScreenOf(q, i), screen = ScreenOf(q, i + 1);
+      auto count = [](const forms::Canvas& c, const forms::Rect& r, auto pixel_is) {
         int n = 0;
-        for (int y = b.y; y < b.y + b.h; ++y)
-          for (int x = b.x; x < b.x + b.w; ++x) n += pixel_is(c.PixelAt(x, y));
+        for (int y = r.y; y < r.y + r.h; ++y)
+          for (int x = r.x; x < r.x + r.w; ++x) n += pixel_is(c.PixelAt(x, y));
         return n;
       };
-      EXPECT_LE(count(*screen, SelectionBlue), 2) << at << ": the screen shows selection blue where the text is typed";
-      EXPECT_GE(count(*screen, [](forms::Color c) { return Luma(c) > 225; }) * 10, b.w * b.h * 6)
+      const bool in_place = count(*opened, b, SelectionBlue) * 8 > b.w * b.h;
+      auto dark = [](forms::Color c) { return Luma(c) < 100; };
+      // Where the box shows its text on the confirming step's screen: the typing box, or inside
+      // the frame of a box typed in place, found along the frame's top row from the middle of
+      // the frame the box opened in.
+      forms::Rect shown = b;
+      if (in_place) {
+        int right = b.x;
+        while (right < 800 && dark(opened->PixelAt(right, b.y - 1))) ++right;
+        const int middle = (b.x - 1 + right - 1) / 2;
+        int l = middle, r = middle;
+        while (l > 0 && dark(screen->PixelAt(l - 1, b.y - 1))) --l;
+        while (r < 799 && dark(screen->PixelAt(r + 1, b.y - 1))) ++r;
+        EXPECT_LE(std::abs((l + r) - (b.x - 1 + right - 1)), 2)
+            << at << ": the box is not centred where it opened (" << l << " to " << r << ", opened " << b.x - 1 << " to "
+            << right - 1 << ")";
+        shown = {l + 1, b.y, r - l - 1, b.h};
+      }
+      EXPECT_LE(count(*screen, shown, SelectionBlue), 2) << at << ": the screen shows selection blue where the text is typed";
+      EXPECT_GE(count(*screen, shown, [](forms::Color c) { return Luma(c) > 225; }) * 10, shown.w * shown.h * 6)
           << at << ": the screen shows no white box where the text is typed";
-      const bool in_place = count(*ScreenOf(q, i), SelectionBlue) * 8 > b.w * b.h;
       if (!in_place) continue;
       ++renames;
       int dark_frame = 0, frame = 0;
-      for (int x = b.x - 1; x <= b.x + b.w; ++x)
-        for (int y : {b.y - 1, b.y + b.h}) ++frame, dark_frame += Luma(screen->PixelAt(x, y)) < 100;
-      for (int y = b.y; y < b.y + b.h; ++y)
-        for (int x : {b.x - 1, b.x + b.w}) ++frame, dark_frame += Luma(screen->PixelAt(x, y)) < 100;
+      for (int x = shown.x - 1; x <= shown.x + shown.w; ++x)
+        for (int y : {shown.y - 1, shown.y + shown.h}) ++frame, dark_frame += dark(screen->PixelAt(x, y));
+      for (int y = shown.y; y < shown.y + shown.h; ++y)
+        for (int x : {shown.x - 1, shown.x + shown.w}) ++frame, dark_frame += dark(screen->PixelAt(x, y));
       EXPECT_GE(dark_frame * 10, frame * 9) << at << ": the rename box has no dark frame";
-      const double typed_distance = InkDistance(InkOf(*screen, b), TypingBoxInk(typed, b, typing.Alignment()));
-      EXPECT_LT(typed_distance, 0.4) << at << ": the rename box does not show “" << typed
-                                    << "” with the caret after it as the typing box drew it (ink apart by "
-                                    << typed_distance << ")";
-      int tallest = 0;  // the caret: a dark line the height of the text, just after the name
-      const int caret = b.x + TextLeft(typed, b, typing.Alignment()) - 1 + CaretX(typed);
-      for (int x = caret - 1; x <= caret + 1; ++x) {
-        int dark = 0;
-        for (int y = b.y + 1; y < b.y + b.h - 1; ++y) dark += Luma(screen->PixelAt(x, y)) < 128;
-        tallest = std::max(tallest, dark);
+      // A new document's box, whose typing box is set right against the extension, shows the
+      // extension after the typed name.
+      const std::string extension = typing.Alignment() == TextAlignment::kRight ? ExtensionAsked(q.index, typed) : "";
+      if (typing.Alignment() == TextAlignment::kRight) {
+        ++documents;
+        EXPECT_FALSE(extension.empty()) << at << ": the question asks for no “" << typed << ".ext”";
       }
-      EXPECT_GE(tallest * 10, (b.h - 2) * 8) << at << ": the rename box shows no caret after “" << typed << "”";
+      const int text_w = CaretX(typed) - 1 + (extension.empty() ? 0 : CaretX(extension));
+      EXPECT_LE(std::abs(shown.w + 2 - (text_w + 8)), 2)
+          << at << ": the box is " << shown.w + 2 << " pixels wide, not fitted to “" << typed << extension << "”";
+      const Ink drawn = extension.empty() ? TypingBoxInk(typed, shown, TextAlignment::kCentre)
+                                          : NameAndExtensionInk(typed, extension, shown);
+      const double typed_distance = InkDistance(InkOf(*screen, shown), drawn);
+      EXPECT_LT(typed_distance, 0.4) << at << ": the rename box does not show “" << typed << extension
+                                    << "” with the caret after “" << typed << "” (ink apart by " << typed_distance << ")";
+      int tallest = 0;  // the caret: a dark line the height of the text, just after the name
+      const int name_w = CaretX(typed) - 1;
+      const int caret = shown.x + 1 + std::max(0, shown.w - 2 - text_w) / 2 + name_w;
+      for (int x = caret - 1; x <= caret + 1; ++x) {
+        int ink = 0;
+        for (int y = shown.y + 1; y < shown.y + shown.h - 1; ++y) ink += Luma(screen->PixelAt(x, y)) < 128;
+        tallest = std::max(tallest, ink);
+      }
+      EXPECT_GE(tallest * 10, (shown.h - 2) * 8) << at << ": the rename box shows no caret after “" << typed << "”";
       const std::string initial = ReadStepText(Sample().text_file, typing.InitialTextLine().Number()).value_or("");
-      EXPECT_LT(typed_distance, InkDistance(InkOf(*screen, b), TypingBoxInk(initial, b, typing.Alignment())))
+      EXPECT_LT(typed_distance, InkDistance(InkOf(*screen, shown), TypingBoxInk(initial, shown, TextAlignment::kCentre)))
           << at << ": the rename box reads more like the old name “" << initial << "” than the typed “" << typed << "”";
     }
   EXPECT_GE(checked, 17);
   EXPECT_GE(renames, 10);
+  EXPECT_GE(documents, 2);
 }
 
 // A password typed, and left for the next box, shows in the screen after it with the mark the
@@ -735,42 +790,31 @@ TEST(SampleInstallation, NoTypedAnswerIsCompletedBeforeItsLastCharacter) {
   EXPECT_GE(checked, 20);
 }
 
-// A menu's item may be chosen with Enter: its release comes after the step, on the next one,
-// which it must not complete (an automatic step may pass between).
-TEST(SampleInstallation, NoStepTakesTheEnterThatChoseAMenuItem) {
-  for (const auto& q : Sample().questions)
-    for (size_t i = 1; i < q.records.size(); ++i) {
-      const auto before = q.records[i - 1].CodeFamily();
-      if (before != StepCodeFamily::kPopupMenu && before != StepCodeFamily::kMenuBar &&
-          !q.records[i - 1].HasRightAlternative())
-        continue;
-      EXPECT_FALSE(KeyReleaseCompletes(q.records[i], 13, 0))
-          << q.code << " step " << i + 1 << ": the release of the Enter that chooses the menu item of step " << i
-          << " completes it";
-    }
-}
-
-// A dialog's 确定 is its default button: Enter presses it as well as a click does, wherever the
-// step before it leaves the focus on something that does not take Enter itself (a list, a check
-// box, a typed field, a slider). Only a click on another button moves the default to that
-// button; a menu's Enter is the test above's.
+// A dialog's default button (确定, 是 of a confirmation, 保存, 下一步) takes Enter as well as a
+// click, wherever the step before it leaves the focus on something that does not take Enter
+// itself (a menu's item, a list, a check box, a typed field, a slider). Only a click on another
+// button moves the default to that button. (The Enter that chose a menu's item is not taken by
+// the step after it: the sweep plays that.)
 TEST(SampleInstallation, EnterPressesTheDefaultButtonWhereTheFocusLeavesItDefault) {
-  int checked = 0;
+  int checked = 0, after_menus = 0;
   auto hint_of = [](const StepRecord& r) { return ReadStepText(Sample().text_file, r.HintLine().Number()).value_or(""); };
+  const std::vector<std::string> defaults = {"单击“确定”", "单击“是”", "单击“保存”", "单击“下一步”", "单击“创建密码”"};
   for (const auto& q : Sample().questions)
     for (size_t i = 1; i < q.records.size(); ++i) {
       const StepRecord& r = q.records[i];
-      if (r.CodeFamily() != StepCodeFamily::kClick || hint_of(r).rfind("单击“确定”", 0) != 0) continue;
-      const StepRecord& before = q.records[i - 1];
-      const auto family = before.CodeFamily();
-      if (family == StepCodeFamily::kPopupMenu || family == StepCodeFamily::kMenuBar || before.HasRightAlternative())
+      const std::string hint = hint_of(r);
+      if (r.CodeFamily() != StepCodeFamily::kClick ||
+          std::none_of(defaults.begin(), defaults.end(), [&](const std::string& d) { return hint.rfind(d, 0) == 0; }))
         continue;
-      if (family == StepCodeFamily::kClick && hint_of(before).find("按钮") != std::string::npos) continue;
+      const StepRecord& before = q.records[i - 1];
+      if (before.CodeFamily() == StepCodeFamily::kClick && hint_of(before).find("按钮") != std::string::npos) continue;
       ++checked;
+      after_menus += before.CodeFamily() == StepCodeFamily::kPopupMenu;
       EXPECT_TRUE(KeyReleaseCompletes(r, 13, 0))
-          << q.code << " step " << i + 1 << ": Enter does not press 确定 after “" << hint_of(before) << "”";
+          << q.code << " step " << i + 1 << ": Enter does not press the default button after “" << hint_of(before) << "”";
     }
-  EXPECT_GE(checked, 40);
+  EXPECT_GE(checked, 45);
+  EXPECT_GE(after_menus, 3);
 }
 
 // Where a click completes a step, the click regions of the step (its target box, and the Label4
@@ -811,6 +855,40 @@ TEST(SampleInstallation, NoClickInsideTheBoxBeingTypedInConfirmsIt) {
         }
     }
   EXPECT_GE(checked, 15);
+}
+
+// The taskbar's blank part is one thing for XP: a right-click anywhere on it, from the last
+// window button (or the Quick Launch bar) to where the question bar covers the taskbar, and over
+// the taskbar's whole height, opens its menu. The blank part is read from the screen: the run of
+// the taskbar's own colour left of the question bar, along the middle row.
+TEST(SampleInstallation, TheTaskbarsBlankPartIsTakenAllAlong) {
+  constexpr int kTaskbarTop = 570, kBarLeft = 468;
+  int checked = 0;
+  for (const auto& q : Sample().questions)
+    for (size_t i = 0; i < q.records.size(); ++i) {
+      const StepRecord& r = q.records[i];
+      const std::string hint = ReadStepText(Sample().text_file, r.HintLine().Number()).value_or("");
+      if (r.CodeFamily() != StepCodeFamily::kPopupMenu || hint.rfind("右键单击任务栏空白处", 0) != 0) continue;
+      ++checked;
+      const auto screen = ScreenOf(q, i);
+      const int row = kTaskbarTop + 15;
+      const Rgb8 blank = Channels(screen->PixelAt(kBarLeft - 1, row));
+      auto taskbar = [&](int x) {  // within what the screen's JPEG coding leaves of the colour
+        const Rgb8 c = Channels(screen->PixelAt(x, row));
+        return std::abs(c.r - blank.r) + std::abs(c.g - blank.g) + std::abs(c.b - blank.b) < 40;
+      };
+      int left = kBarLeft - 1;
+      while (left > 0 && taskbar(left - 1)) --left;
+      const forms::Rect t{r.TargetX() / 15, r.TargetY() / 15, r.TargetWidth() / 15, r.TargetHeight() / 15};
+      const std::string at = q.code + " step " + std::to_string(i + 1) + ": the target box " + std::to_string(t.x) + "," +
+                             std::to_string(t.y) + " " + std::to_string(t.w) + "x" + std::to_string(t.h);
+      EXPECT_LE(t.x, left + 3) << at << " leaves out the blank part from x = " << left;
+      EXPECT_GE(t.x, left - 3) << at << " reaches past the blank part, which starts at x = " << left;
+      EXPECT_EQ(t.x + t.w, kBarLeft - 1) << at << " stops short of the question bar";
+      EXPECT_EQ(t.y, kTaskbarTop) << at << " leaves out the taskbar's top";
+      EXPECT_EQ(t.y + t.h, 600) << at << " leaves out the taskbar's bottom";
+    }
+  EXPECT_GE(checked, 9);
 }
 
 // A name typed in place over an icon is committed as XP commits it: by Enter, or by a click

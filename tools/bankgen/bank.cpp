@@ -187,6 +187,7 @@ Record& Question::Add(const std::string& code, const std::string& hint) {
     }
   }
   if (!hint.empty()) r.hint_line = bank_.texts().Line(hint);
+  focused_button_.clear();
   records_.push_back(r);
   return records_.back();
 }
@@ -220,6 +221,14 @@ static Record& WithTarget(Record& r, const Box& b) {
 
 Question& Question::Click(const Box& t, const std::string& hint) {
   PlaceHint(WithTarget(Add(WholeCode(F::kClick), hint), t), hint);
+  return *this;
+}
+
+Question& Question::Click(const Form& form, const std::string& button, int x, int y, const std::string& hint) {
+  const bool focus_elsewhere = !focused_button_.empty() && focused_button_ != button;
+  Click(form.At(button, x, y), hint);
+  if (form.IsDefault(button) && !focus_elsewhere) OrKey(0, keys::kEnter);
+  if (form.IsButton(button)) focused_button_ = button;
   return *this;
 }
 

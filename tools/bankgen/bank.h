@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tools/bankgen/draw.h"
+#include "tools/bankgen/form.h"
 
 namespace xpexam::bankgen {
 
@@ -121,6 +122,10 @@ class Question {
 
   // Steps, one record each.
   Question& Click(const Box& target, const std::string& hint);
+  // A click on a button of `form` shown at (x, y). Enter presses it too when the form draws it
+  // as its default and XP's focus leaves it so: not after a click on another of its buttons,
+  // which takes the focus and the default with it.
+  Question& Click(const Form& form, const std::string& button, int x, int y, const std::string& hint);
   Question& DblClick(const Box& target, const std::string& hint);
   Question& RightClick(const Box& target, const std::string& hint);
   Question& Press(int shift, int button, const Box& target, const std::string& hint);
@@ -190,6 +195,8 @@ class Question {
   };
   std::array<Slot, 5> slots_;
   bool done_ = false;
+  // The button the record before clicked, which holds XP's focus; empty after any other step.
+  std::string focused_button_;
 };
 
 struct Unit {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace xpexam::bankgen {
 
@@ -66,22 +67,27 @@ std::string Kit::Handle(const std::function<void(cairo_t*)>& paint, const Box& r
 Question& TypeRename(Question& q, const SceneWith& scene, const xp::RenameBox& box, const std::string& code,
                      const std::string& initial, const std::string& answer) {
   const std::string typed = answer.substr(0, answer.find('|'));
+  // The typing box holds either name without scrolling; the box after it fits the typed name.
   const xp::RenameBox b = box.Holding(initial).Holding(typed);
+  const xp::RenameBox after = box.Holding(typed);
   return q.Screen(scene([&](cairo_t* cr) { b.Paint(cr, initial, true); }))
       .Type(code, b.Answer(), answer, answer, initial, TextFormat{.align = 'M'})
-      .Screen(scene([&](cairo_t* cr) { b.Paint(cr, typed, false); }));
+      .Screen(scene([&](cairo_t* cr) { after.Paint(cr, typed, false); }));
 }
 
 Question& TypeNewDocumentName(Question& q, const SceneWith& scene, const xp::RenameBox& box, const std::string& code,
                               const std::string& initial, const std::string& name) {
   const size_t dot = initial.rfind('.');
-  const xp::RenameBox b = box.Holding(initial).Holding(name + initial.substr(dot));
+  const std::string extension = initial.substr(dot);
+  const xp::RenameBox b = box.Holding(initial).Holding(name + extension);
   const Box a = b.Answer();
   // The box's text ends one pixel inside it, where the extension begins.
   const Box typing{a.x, a.y, b.ExtensionX(initial) + 1 - a.x, a.h};
-  return q.Screen(scene([&](cairo_t* cr) { b.PaintKeepingExtension(cr, initial, nullptr); }))
+  // Typed, the name and its extension stand in a box fitted to them, centred under the icon.
+  const xp::RenameBox after = box.Holding(name + extension);
+  return q.Screen(scene([&](cairo_t* cr) { b.PaintKeepingExtension(cr, initial); }))
       .Type(code, typing, name, name, initial.substr(0, dot), TextFormat{.align = 'R'})
-      .Screen(scene([&](cairo_t* cr) { b.PaintKeepingExtension(cr, initial, &name); }));
+      .Screen(scene([&](cairo_t* cr) { after.PaintTypedName(cr, name, extension); }));
 }
 
 BlankArea DesktopBlank(const Box& editing) {
@@ -121,6 +127,12 @@ void AddTabPages(Kit& k, char layout, const std::function<Form(int)>& make) {
 Box LeftOfBar(const Box& b) {
   if (b.Bottom() <= 358 || b.Right() <= 468) return b;
   return {b.x, b.y, 467 - b.x, b.h};
+}
+
+Box TaskbarBlank(const Desktop& d) {
+  const Box b = LeftOfBar(d.TaskbarBoxes().blank);
+  if (b.w < 20) throw std::runtime_error("no blank part of the taskbar left of the question bar");
+  return b;
 }
 
 std::string PopupHint(const std::string& what, int type, int menu, int group, int item) {

@@ -41,9 +41,10 @@ class Kit {
 };
 
 // The typing step of an in-place rename. Its screen is scene() with the box open over `initial`,
-// all of it selected; the screen after it keeps the box open with the typed name (the first of
-// the answers), unselected, the caret after it: the name is only committed by the step that
-// confirms it (Enter, a click elsewhere), whose screen the caller sets next.
+// all of it selected; the screen after it keeps the box open, fitted to the typed name (the first
+// of the answers), unselected, the caret after it: the name is only committed by the step that
+// confirms it (Enter, a click elsewhere), whose screen the caller sets next. `box` is where the
+// box opens (xp::RenameBox::Over an icon); it is fitted to the names.
 using SceneWith = std::function<std::string(const std::function<void(cairo_t*)>&)>;
 Question& TypeRename(Question& q, const SceneWith& scene, const xp::RenameBox& box, const std::string& code,
                      const std::string& initial, const std::string& answer);
@@ -51,8 +52,8 @@ Question& TypeRename(Question& q, const SceneWith& scene, const xp::RenameBox& b
 // The typing step that names a new document, as XP opens its box: only the name before the
 // extension is selected and replaced, so the step takes the name alone (`name`, without the
 // extension of `initial`). The typing box lies over that name, its text set right against the
-// extension, which the pictures draw after it; the screen after it shows the typed name there,
-// the caret after it, until the step that confirms it.
+// extension, which the pictures draw after it; the screen after it shows the typed name and the
+// extension centred in a box fitted to them, the caret between, until the step that confirms it.
 Question& TypeNewDocumentName(Question& q, const SceneWith& scene, const xp::RenameBox& box, const std::string& code,
                               const std::string& initial, const std::string& name);
 
@@ -77,6 +78,9 @@ void AddTabPages(Kit& k, char layout, const std::function<Form(int)>& make);
 
 // The part of a box left of the docked question bar (which covers x >= 468 below y = 358).
 Box LeftOfBar(const Box& b);
+// Where XP takes a click on the taskbar's blank part: all of it after the window buttons that
+// the question bar leaves in reach, the taskbar's whole height.
+Box TaskbarBlank(const Desktop& d);
 
 // Hint texts built from the popup file, so that hints always name the item the step expects.
 std::string PopupHint(const std::string& what, int type, int menu, int group, int item);

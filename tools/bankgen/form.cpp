@@ -26,6 +26,13 @@ const Form::Control& Form::Find(const std::string& name) const {
   throw std::runtime_error("no control " + name + " in " + title_);
 }
 
+bool Form::IsButton(const std::string& name) const { return Find(name).kind == Kind::kButton; }
+
+bool Form::IsDefault(const std::string& name) const {
+  const Control& c = Find(name);
+  return c.kind == Kind::kButton && c.state == xp::ButtonState::kDefault;
+}
+
 Form& Form::Label(const std::string& name, int x, int y, const std::string& text, Rgb color) {
   Control c{name, Kind::kLabel, {x, y, TextWidth(text, UiFont(12)), 14}, text};
   c.color = color;

@@ -52,6 +52,9 @@ class Form {
   // Box of a control relative to the window, and on the screen for a window at (x, y).
   Box At(const std::string& name) const;
   Box At(const std::string& name, int x, int y) const { return At(name).Offset(x, y); }
+  // Whether a control is a push button, and one the window draws as its default.
+  bool IsButton(const std::string& name) const;
+  bool IsDefault(const std::string& name) const;
   // Box of a tab (0-based) relative to the window.
   Box TabBox(int tab) const;
   // Thumb of a slider relative to the window.

@@ -31,6 +31,7 @@ constexpr Rgb kHomeTop = Hex(0xEEF4FC);
 constexpr Rgb kHomeBottom = Hex(0xD4E3F6);
 // The left column of the unit, paper and help panels.
 constexpr Rgb kPanelColumn = Hex(0xCFE0F6);
+constexpr Rgb kColumnEdge = Hex(0x9DB8E0);
 // The small windows' body and the score page, a gradient down the window.
 constexpr Rgb kBodyTop = Hex(0xF7FAFF);
 constexpr Rgb kBodyBottom = Hex(0xE2ECF8);
@@ -412,7 +413,7 @@ void AddProgramPictures(PictureStore& store, const std::string& module_title) {
     Add(store, "l20053", panel, K::kJpeg);
     Image left(184, 458);
     FillBox(left.cr(), {0, 0, 184, 458}, kPanelColumn);
-    VLine(left.cr(), 183, 0, 457, Hex(0x9DB8E0));
+    VLine(left.cr(), 183, 0, 457, kColumnEdge);
     Add(store, "l20054", left, K::kJpeg);
     Image grid(380, 258);
     cr = grid.cr();
@@ -445,6 +446,10 @@ void AddProgramPictures(PictureStore& store, const std::string& module_title) {
                     "点击下方的“生成新试卷”按钮，即可开始一次随机模拟考试。最多保存 " +
                     std::to_string(desktop::kRandomPapers.Count()) + " 套随机试卷。",
                 40, 90, 520, Font{Face::kSong, 14}, Hex(0x333333), 8);
+    // The page stands two pixels into the left column of the papers panel: there it shows the
+    // column and its edge, so that the edge runs down unbroken beside the page.
+    FillBox(cr, {0, 0, 1, 380}, kPanelColumn);
+    VLine(cr, 1, 0, 379, kColumnEdge);
     Add(store, "l20066", random, K::kJpeg);
     for (int k = 0; k < 2; ++k) {
       Image p(800, kPanelHeight);

@@ -108,8 +108,7 @@ void UnitAccessories(Kit& k) {
           typed.Paint(cr);
           big.Paint(cr, dx, dy);
         }))
-        .Click(big.At("ok", dx, dy), "单击“确定”按钮")
-        .OrKey(0, kEnter)
+        .Click(big, "ok", dx, dy, "单击“确定”按钮")
         .Screen(shot(result))
         .Done();
   }
@@ -150,7 +149,7 @@ void UnitAccessories(Kit& k) {
         .Screen(over(in_docs))
         .Location(where, 2, 6, "在“保存在”列表中选择“本地磁盘 (D:)”")
         .Screen(over(drives))
-        .Click(drives.At("save", sx, sy), "单击“保存”按钮")
+        .Click(drives, "save", sx, sy, "单击“保存”按钮")
         .Screen(shot(saved))
         .Done();
   }
@@ -261,8 +260,7 @@ void UnitAccessories(Kit& k) {
         .Screen(over(dialogs::ImageAttributes("640", "250")))
         .Type("0025", {h.x + 1, h.y + 1, h.w - 2, h.h - 2}, "480", "480", "250")
         .Screen(over(dialogs::ImageAttributes("640", "480")))
-        .Click(attrs.At("ok", ax, ay), "单击“确定”按钮，或按回车键")
-        .OrKey(0, kEnter)
+        .Click(attrs, "ok", ax, ay, "单击“确定”按钮，或按回车键")
         .Screen(paint(p))
         .Done();
     PaintApp text_tool = p;

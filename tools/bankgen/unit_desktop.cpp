@@ -181,7 +181,7 @@ void UnitDesktop(Kit& k) {
   // New items on the desktop.
   // A new icon is renamed where it appears: while the box is open, the icon's label is the box
   // alone (a blank label keeps the icon and its selection).
-  const xp::RenameBox new_box{{172, 63, 72, 18}};
+  const xp::RenameBox new_box = xp::RenameBox::Over(xp::IconCellLayout(170, 28, ""));
   auto with_new = [&](const std::string& name, Icon icon, bool selected) {
     Desktop s = d;
     s.Add({name, icon, 170, 28});
@@ -214,7 +214,7 @@ void UnitDesktop(Kit& k) {
     Question& q = k.Ask("在桌面上新建一个位图图像文件，保留默认的文件名。")
         .Screen(k.Desk(d))
         .Popup(1, 1, 3, 4, empty, PopupHint("右键单击桌面空白处", 1, 1, 3, 4))
-        .Screen(renaming_new(Icon::kImageFile)([&](cairo_t* cr) { box.PaintKeepingExtension(cr, "新建 位图图像.bmp", nullptr); }))
+        .Screen(renaming_new(Icon::kImageFile)([&](cairo_t* cr) { box.PaintKeepingExtension(cr, "新建 位图图像.bmp"); }))
         // The item may be chosen with Enter, whose release would commit the name at once.
         .Auto("已新建位图图像文件");
     CommitName(q, DesktopBlank(box.frame), "按回车键或单击桌面空白处，确认文件名")
@@ -281,8 +281,7 @@ void UnitDesktop(Kit& k) {
         .Done();
   }
   // The box opens over the icon's label; the icon stays selected under it.
-  const Box study_label = d.Cell("学习资料").label;
-  const xp::RenameBox study_box{{study_label.x - 8, study_label.y, 72, 18}};
+  const xp::RenameBox study_box = xp::RenameBox::Over(d.Cell("学习资料"));
   const SceneWith renaming_study = [&](const std::function<void(cairo_t*)>& box) {
     return k.Desk(Desktop(d).Select({"学习资料"}), box);
   };
@@ -318,8 +317,7 @@ void UnitDesktop(Kit& k) {
         .Key(0, kDelete, "按 Delete 键")
         .HintAt(200, 250)
         .Screen(k.Desk(Desktop(d).Select({"风景.bmp"}), confirm, dx, dy))
-        .Click(confirm.At("yes", dx, dy), "单击“是”按钮，或按回车键")
-        .OrKey(0, kEnter)
+        .Click(confirm, "yes", dx, dy, "单击“是”按钮，或按回车键")
         .Screen(k.Desk(after))
         .Done();
     Form confirm2 = dialogs::ConfirmDelete("工作计划.txt");
@@ -327,7 +325,7 @@ void UnitDesktop(Kit& k) {
         .Screen(k.Desk(d))
         .Popup(1, 4, 6, 5, cell("工作计划.txt"), PopupHint("右键单击“工作计划.txt”图标", 1, 4, 6, 5))
         .Screen(k.Desk(Desktop(d).Select({"工作计划.txt"}), confirm2, dx, dy))
-        .Click(confirm2.At("yes", dx, dy), "单击“是”按钮")
+        .Click(confirm2, "yes", dx, dy, "单击“是”按钮")
         .Screen(k.Desk(Desktop(d).Remove("工作计划.txt").RecycleFull(true)))
         .Done();
     Form confirm3 = dialogs::ConfirmDelete("工作计划.txt", false);
@@ -338,7 +336,7 @@ void UnitDesktop(Kit& k) {
         .Key(kShift, kDelete, "按 Shift+Delete 组合键")
         .HintAt(200, 250)
         .Screen(k.Desk(Desktop(d).Select({"工作计划.txt"}), confirm3, dx, dy))
-        .Click(confirm3.At("yes", dx, dy), "单击“是”按钮")
+        .Click(confirm3, "yes", dx, dy, "单击“是”按钮")
         .Screen(k.Desk(Desktop(d).Remove("工作计划.txt")))
         .Done();
     k.Ask("用鼠标把桌面上的“风景.bmp”文件拖到“回收站”中。")
@@ -381,7 +379,7 @@ void UnitDesktop(Kit& k) {
         .Screen(k.Desk(recycled))
         .Popup(1, 3, 2, 3, cell("回收站"), PopupHint("右键单击“回收站”图标", 1, 3, 2, 3))
         .Screen(k.Desk(recycled, confirm, 60, 160))
-        .Click(confirm.At("yes", 60, 160), "单击“是”按钮")
+        .Click(confirm, "yes", 60, 160, "单击“是”按钮")
         .Screen(k.Desk(d))
         .Done();
   }

@@ -61,8 +61,7 @@ void UnitDevices(Kit& k) {
           .Handle(s.code, Thumb(k, false, xp::kFace), {thumb.x, thumb.y}, {thumb.x + s.move, thumb.y}, s.hint)
           .Hide(5)
           .Screen(with(after))
-          .Click(after.At("ok", fx, fy), "单击“确定”按钮")
-          .OrKey(0, kEnter)
+          .Click(after, "ok", fx, fy, "单击“确定”按钮")
           .Screen(cp_shot)
           .Done();
     }
@@ -72,8 +71,7 @@ void UnitDevices(Kit& k) {
     open_by_menu(q).Screen(with(buttons))
         .Click(buttons.At("swap", fx, fy), "单击“切换主要和次要的按钮”复选框")
         .Screen(with(swapped))
-        .Click(swapped.At("ok", fx, fy), "单击“确定”按钮")
-        .OrKey(0, kEnter)
+        .Click(swapped, "ok", fx, fy, "单击“确定”按钮")
         .Screen(cp_shot)
         .Done();
     Form trails = options;
@@ -92,8 +90,7 @@ void UnitDevices(Kit& k) {
         .Handle(8002, Thumb(k, false, xp::kFace), {t.x, t.y}, {t.x + 66, t.y}, "把踪迹长度滑块向右拖动")
         .Hide(5)
         .Screen(with(longer))
-        .Click(longer.At("ok", fx, fy), "单击“确定”按钮")
-        .OrKey(0, kEnter)
+        .Click(longer, "ok", fx, fy, "单击“确定”按钮")
         .Screen(cp_shot)
         .Done();
   }
@@ -118,8 +115,7 @@ void UnitDevices(Kit& k) {
         .Click(volume.At("mute", fx, fy), "单击“静音”复选框")
         .Tab('D', 1, 1, 1)
         .Show(1, page(muted), fx, fy)
-        .Click(muted.At("ok", fx, fy), "单击“确定”按钮")
-        .OrKey(0, kEnter)
+        .Click(muted, "ok", fx, fy, "单击“确定”按钮")
         .Hide(1)
         .Done();
     Form default_only = audio;
@@ -129,8 +125,7 @@ void UnitDevices(Kit& k) {
         .Click(audio.At("default_only", fx, fy), "单击“仅使用默认设备”复选框")
         .Tab('D', 1, 3, 1)
         .Show(1, page(default_only), fx, fy)
-        .Click(default_only.At("ok", fx, fy), "单击“确定”按钮")
-        .OrKey(0, kEnter)
+        .Click(default_only, "ok", fx, fy, "单击“确定”按钮")
         .Hide(1)
         .Done();
     Form sound = dialogs::SoundProperties(1);
@@ -141,8 +136,7 @@ void UnitDevices(Kit& k) {
         .Tab('D', 1, 2, 1)
         .List({scheme.x, scheme.Bottom(), scheme.w, 38}, {"Windows 默认", "无声"}, 0, 1, "在列表中选择“无声”")
         .Show(1, page(Form(sound).SetText("scheme", "无声")), fx, fy)
-        .Click(sound.At("ok", fx, fy), "单击“确定”按钮")
-        .OrKey(0, kEnter)
+        .Click(sound, "ok", fx, fy, "单击“确定”按钮")
         .Hide(1)
         .Done();
     Form vol_no_thumb = volume;
@@ -153,8 +147,7 @@ void UnitDevices(Kit& k) {
         .Handle(8001, Thumb(k, false, Hex(0xFCFCFE)), {vt.x, vt.y}, {vt.x - 60, vt.y}, "把“设备音量”滑块向左拖动")
         .Hide(5)
         .Show(1, page(Form(volume).SetThumb("volume", volume.Thumb("volume").CenterX() - 60)), fx, fy)
-        .Click(volume.At("ok", fx, fy), "单击“确定”按钮")
-        .OrKey(0, kEnter)
+        .Click(volume, "ok", fx, fy, "单击“确定”按钮")
         .Hide(1)
         .Done();
   }
@@ -207,8 +200,7 @@ void UnitDevices(Kit& k) {
     Question& q = k.Ask("把系统时间改为“10:45:00”。");
     open(q).Type("0025", {time.x + 1, time.y + 1, time.w - 2, time.h - 2}, "10:45:00", "10:45:00", "10:30:00")
         .Screen(k.Folder(cp, later, dx, dy))
-        .Click(later.At("ok", dx, dy), "单击“确定”按钮，或按回车键")
-        .OrKey(0, kEnter)
+        .Click(later, "ok", dx, dy, "单击“确定”按钮，或按回车键")
         .Screen(cp_shot)
         .Done();
     Box month = f.At("month", dx, dy);
@@ -218,8 +210,7 @@ void UnitDevices(Kit& k) {
     Question& m = k.Ask("把系统日期的月份改为“十月”。");
     open(m).List({month.x, month.Bottom(), month.w, 196}, months, 8, 9, "在月份列表中选择“十月”")
         .Screen(k.Folder(cp, october, dx, dy))
-        .Click(october.At("ok", dx, dy), "单击“确定”按钮")
-        .OrKey(0, kEnter)
+        .Click(october, "ok", dx, dy, "单击“确定”按钮")
         .Screen(cp_shot)
         .Done();
     Box year = f.At("year", dx, dy);
@@ -228,8 +219,7 @@ void UnitDevices(Kit& k) {
     Question& y = k.Ask("把系统日期的年份改为 2027 年。");
     open(y).Type("0020", {year.x + 1, year.y + 1, year.w - 2, year.h - 2}, "2027", "2027", "2026")
         .Screen(k.Folder(cp, next_year, dx, dy))
-        .Click(next_year.At("ok", dx, dy), "单击“确定”按钮，或按回车键")
-        .OrKey(0, kEnter)
+        .Click(next_year, "ok", dx, dy, "单击“确定”按钮，或按回车键")
         .Screen(cp_shot)
         .Done();
   }
@@ -265,8 +255,7 @@ void UnitDevices(Kit& k) {
         .Click(language.At("complex", rx, ry), "单击该复选框")
         .Tab('C', 1, 2, 1)
         .Show(1, k.FormPic(complex), rx, ry)
-        .Click(complex.At("ok", rx, ry), "单击“确定”按钮")
-        .OrKey(0, kEnter)
+        .Click(complex, "ok", rx, ry, "单击“确定”按钮")
         .Hide(1)
         .Done();
     Box nonu = advanced.At("nonunicode", rx, ry);
@@ -276,8 +265,7 @@ void UnitDevices(Kit& k) {
         .Tab('C', 1, 3, 1)
         .List({nonu.x, nonu.Bottom(), nonu.w, 56}, {"中文(中国)", "中文(台湾)", "英语(美国)"}, 0, 2, "在列表中选择“英语(美国)”")
         .Show(1, k.FormPic(Form(advanced).SetText("nonunicode", "英语(美国)")), rx, ry)
-        .Click(advanced.At("ok", rx, ry), "单击“确定”按钮")
-        .OrKey(0, kEnter)
+        .Click(advanced, "ok", rx, ry, "单击“确定”按钮")
         .Hide(1)
         .Done();
     Box loc = regional.At("location", rx, ry);
@@ -287,8 +275,7 @@ void UnitDevices(Kit& k) {
         .Tab('C', 1, 1, 1)
         .List({loc.x, loc.y - 74, loc.w, 74}, {"中国", "美国", "英国", "新加坡"}, 0, 3, "在列表中选择“新加坡”")
         .Show(1, k.FormPic(Form(regional).SetText("location", "新加坡")), rx, ry)
-        .Click(regional.At("ok", rx, ry), "单击“确定”按钮")
-        .OrKey(0, kEnter)
+        .Click(regional, "ok", rx, ry, "单击“确定”按钮")
         .Hide(1)
         .Done();
   }

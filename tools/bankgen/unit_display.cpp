@@ -20,7 +20,7 @@ void UnitDisplay(Kit& k) {
   };
   // After a list, a check box or a slider the focus leaves 确定 the default button: Enter presses it.
   auto ok = [&](Question& q, const Form& f) -> Question& {
-    return q.Click(f.At("ok", fx, fy), "单击“确定”按钮").OrKey(0, kEnter).Screen(k.Desk(d));
+    return q.Click(f, "ok", fx, fy, "单击“确定”按钮").Screen(k.Desk(d));
   };
 
   {
@@ -63,7 +63,7 @@ void UnitDisplay(Kit& k) {
     q.Screen(at(f)).List({combo.x, combo.Bottom(), combo.w, 116}, savers, 1, 4, "在“屏幕保护程序”列表中选择“字幕”");
     q.Screen(at(chosen)).Type("0025", {wait.x + 1, wait.y + 1, wait.w - 2, wait.h - 2}, "5", "5", "10");
     // Enter in the box presses the dialog's default button.
-    q.Screen(at(waited)).Click(waited.At("ok", fx, fy), "单击“确定”按钮，或按回车键").OrKey(0, kEnter).Screen(k.Desk(d)).Done();
+    q.Screen(at(waited)).Click(waited, "ok", fx, fy, "单击“确定”按钮，或按回车键").Screen(k.Desk(d)).Done();
     Form pw = f;
     pw.Set("password", true).SetState("apply", xp::ButtonState::kNormal);
     Question& p = k.Ask("设置从屏幕保护程序恢复时使用密码保护。");
@@ -160,7 +160,7 @@ void UnitDisplay(Kit& k) {
         .Screen(k.Folder(cp, typed, px, py))
         .Type("0021", {second.x + 1, second.y + 1, second.w - 2, second.h - 2}, "Xp2026", "Xp2026")
         .Screen(k.Folder(cp, both, px, py))
-        .Click(f.At("create", px, py), "单击“创建密码”按钮")
+        .Click(f, "create", px, py, "单击“创建密码”按钮")
         .Screen(k.Folder(cp))
         .Done();
   }

@@ -145,7 +145,7 @@ void UnitFiles(Kit& k) {
   // Renaming.
   {
     xp::IconCell c = w.Cell("英语.doc");
-    const xp::RenameBox box{{c.label.CenterX() - 36, c.label.y, 72, 18}};
+    const xp::RenameBox box = xp::RenameBox::Over(c);
     const SceneWith renaming = [&](const std::function<void(cairo_t*)>& paint) {
       return k.Folder(FolderWindow(w).Select({"英语.doc"}), paint);
     };
@@ -225,7 +225,7 @@ void UnitFiles(Kit& k) {
     FolderWindow nw = w;
     nw.Items(items).Select({"新建文件夹"});
     xp::IconCell c = nw.Cell("新建文件夹");
-    const xp::RenameBox box{{c.label.CenterX() - 36, c.label.y, 72, 18}};
+    const xp::RenameBox box = xp::RenameBox::Over(c);
     const SceneWith renaming = [&](const std::function<void(cairo_t*)>& paint) { return k.Folder(nw, paint); };
     {
       Question& q = k.Ask("在“学习资料”窗口中，用快捷菜单新建一个名为“练习题”的文件夹。");
@@ -255,8 +255,7 @@ void UnitFiles(Kit& k) {
           .Screen(k.Folder(FolderWindow(w).Select({"笔记.txt"}), f, px, py))
           .Click(f.At(flag, px, py), "单击“" + word + "”复选框")
           .Screen(k.Folder(FolderWindow(w).Select({"笔记.txt"}), on, px, py))
-          .Click(on.At("ok", px, py), "单击“确定”按钮")
-          .OrKey(0, kEnter)
+          .Click(on, "ok", px, py, "单击“确定”按钮")
           // Hidden files are not shown by default: the refreshed window no longer lists it.
           .Screen(flag == "hidden" ? k.Folder(without({"笔记.txt"})) : sel({"笔记.txt"}))
           .Done();

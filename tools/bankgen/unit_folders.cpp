@@ -134,7 +134,7 @@ void UnitFolders(Kit& k) {
     items.push_back({"新建文件夹", Icon::kFolder, "文件夹"});
     with_new.Items(items).Select({"新建文件夹"});
     xp::IconCell c = with_new.Cell("新建文件夹");
-    const xp::RenameBox box{{c.label.CenterX() - 36, c.label.y, 72, 18}};
+    const xp::RenameBox box = xp::RenameBox::Over(c);
     const SceneWith renaming = [&](const std::function<void(cairo_t*)>& paint) { return k.Folder(with_new, paint); };
     FolderWindow done = with_new;
     done.Rename("新建文件夹", "期末复习").Select({"期末复习"});

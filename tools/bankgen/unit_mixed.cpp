@@ -9,7 +9,7 @@ void UnitMixed(Kit& k) {
   k.bank().AddUnit("综合应用");
   const Desktop d;
   const std::string desk = k.Desk(d);
-  const Box taskbar_empty{300, 572, 160, 26};
+  const Box taskbar_empty = TaskbarBlank(d);
 
   // Copy progress that advances by itself.
   {
@@ -50,8 +50,7 @@ void UnitMixed(Kit& k) {
         .Screen(k.Desk(d, hide, fx, fy))
         .Click(hide.At("quick", fx, fy), "单击“显示快速启动”复选框")
         .Screen(k.Desk(d, both, fx, fy))
-        .Click(both.At("ok", fx, fy), "单击“确定”按钮")
-        .OrKey(0, kEnter)
+        .Click(both, "ok", fx, fy, "单击“确定”按钮")
         .Screen(k.Screen([](cairo_t* cr) { Desktop().PaintIcons(cr); }))
         .Done();
     Form props = dialogs::DisplayProperties(1);
@@ -73,8 +72,7 @@ void UnitMixed(Kit& k) {
         .List({list.x + 1, list.y + 1, list.w - 2, list.h - 2}, {"(无)", "Bliss", "宁静", "湖光山色", "草原", "风景", "向日葵"}, 1, 4,
               "在“背景”列表中选择“草原”")
         .Screen(k.Desk(d, chosen, px, py))
-        .Click(chosen.At("ok", px, py), "单击“确定”按钮")
-        .OrKey(0, kEnter)
+        .Click(chosen, "ok", px, py, "单击“确定”按钮")
         .Screen(desk)
         .Done();
   }
@@ -121,8 +119,7 @@ void UnitMixed(Kit& k) {
         .Type("0024", {address.x + 1, address.y + 1, address.w - 2, address.h - 2}, "http://www.example.invalid/",
               "http://www.example.invalid/", "about:blank")
         .Screen(k.Desk(d, set, fx, fy))
-        .Click(set.At("ok", fx, fy), "单击“确定”按钮")
-        .OrKey(0, kEnter)
+        .Click(set, "ok", fx, fy, "单击“确定”按钮")
         .Screen(desk)
         .Done();
     Box days = f.At("days", fx, fy);
@@ -132,8 +129,7 @@ void UnitMixed(Kit& k) {
         .Screen(k.Desk(d, f, fx, fy))
         .Type("0020", {days.x + 1, days.y + 1, days.w - 2, days.h - 2}, "7", "7", "20")
         .Screen(k.Desk(d, Form(f).SetText("days", "7"), fx, fy))
-        .Click(f.At("ok", fx, fy), "单击“确定”按钮，或按回车键")
-        .OrKey(0, kEnter)
+        .Click(f, "ok", fx, fy, "单击“确定”按钮，或按回车键")
         .Screen(desk)
         .Done();
   }
@@ -148,8 +144,7 @@ void UnitMixed(Kit& k) {
         .Screen(k.Folder(net, f, wx, wy))
         .Type("0020", {isp.x + 1, isp.y + 1, isp.w - 2, isp.h - 2}, "家庭宽带", "家庭宽带")
         .Screen(k.Folder(net, Form(f).SetText("isp", "家庭宽带"), wx, wy))
-        .Click(f.At("next", wx, wy), "单击“下一步”按钮")
-        .OrKey(0, kEnter)
+        .Click(f, "next", wx, wy, "单击“下一步”按钮")
         .Screen(k.Folder(net, dialogs::Simple("新建连接向导", Icon::kNetwork, 440, 300, "正在完成新建连接向导。"), wx, wy))
         .Done();
   }
@@ -170,10 +165,10 @@ void UnitMixed(Kit& k) {
         .Screen(with(f))
         .Click(f.At("readonly", px, py), "单击“只读”复选框")
         .Screen(with(ro))
-        .Click(ro.At("apply", px, py), "单击“应用”按钮")
+        .Click(ro, "apply", px, py, "单击“应用”按钮")
         .Back(2, ro.At("cancel", px, py))
         .Screen(with(applied))
-        .Click(applied.At("ok", px, py), "单击“确定”按钮")
+        .Click(applied, "ok", px, py, "单击“确定”按钮")
         .Screen(k.Folder(FolderWindow(study).Select({"数学.doc"})))
         .Done();
   }

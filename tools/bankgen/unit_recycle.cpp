@@ -83,7 +83,7 @@ void UnitRecycle(Kit& k) {
         .Screen(bin_shot)
         .Click(bin.Link(0), "单击“清空回收站”")
         .Screen(k.Folder(bin, q, 200, 200))
-        .Click(q.At("yes", 200, 200), "单击“是”按钮")
+        .Click(q, "yes", 200, 200, "单击“是”按钮")
         .Screen(k.Folder(world::RecycleBin(true)))
         .Done();
     Form one = dialogs::ConfirmDelete("临时.txt", false);
@@ -94,7 +94,7 @@ void UnitRecycle(Kit& k) {
         .Key(0, kDelete, "按 Delete 键")
         .HintAt(300, 300)
         .Screen(k.Folder(FolderWindow(bin).Select({"临时.txt"}), one, 200, 200))
-        .Click(one.At("yes", 200, 200), "单击“是”按钮")
+        .Click(one, "yes", 200, 200, "单击“是”按钮")
         .Screen(k.Folder(without("临时.txt")))
         .Done();
   }
@@ -131,8 +131,7 @@ void UnitRecycle(Kit& k) {
                   s.move > 0 ? "把滑块向右拖到 " + std::to_string(s.percent) + "%" : "把滑块向左拖到 " + std::to_string(s.percent) + "%")
           .Hide(5)
           .Screen(k.Desk(d, after, fx, fy))
-          .Click(after.At("ok", fx, fy), "单击“确定”按钮")
-          .OrKey(0, kEnter)
+          .Click(after, "ok", fx, fy, "单击“确定”按钮")
           .Screen(k.Desk(d))
           .Done();
     }
@@ -144,8 +143,7 @@ void UnitRecycle(Kit& k) {
         .Screen(k.Desk(d, f, fx, fy))
         .Click(f.At("delete_now", fx, fy), "单击“删除时不将文件移入回收站，而是彻底删除”复选框")
         .Screen(k.Desk(d, checked, fx, fy))
-        .Click(checked.At("ok", fx, fy), "单击“确定”按钮")
-        .OrKey(0, kEnter)
+        .Click(checked, "ok", fx, fy, "单击“确定”按钮")
         .Screen(k.Desk(d))
         .Done();
   }
@@ -169,13 +167,13 @@ void UnitRecycle(Kit& k) {
         .Screen(k.Folder(FolderWindow(w).Items(items).Select({"快捷方式 到 笔记.txt"})))
         .Done();
     xp::IconCell c = d.Cell("记事本");
-    const xp::RenameBox box{{c.label.CenterX() - 36, c.label.y, 72, 18}};
+    const xp::RenameBox box = xp::RenameBox::Over(c);
     const SceneWith renaming = [&](const std::function<void(cairo_t*)>& paint) {
       return k.Desk(Desktop(d).Select({"记事本"}), paint);
     };
     Question& q = k.Ask("把桌面上的“记事本”快捷方式重命名为“写笔记”。");
     q.Screen(k.Desk(d)).Popup(1, 9, 6, 6, c.whole, PopupHint("右键单击“记事本”快捷方式", 1, 9, 6, 6));
-    CommitName(TypeRename(q, renaming, box, "0020", "记事本", "写笔记"), DesktopBlank(box.Holding("写笔记").frame),
+    CommitName(TypeRename(q, renaming, box, "0020", "记事本", "写笔记"), DesktopBlank(box.Holding("记事本").Holding("写笔记").frame),
                "按回车键或单击桌面空白处确认")
         .Screen(k.Desk(Desktop(d).Rename("记事本", "写笔记").Select({"写笔记"})))
         .Done();
@@ -184,7 +182,7 @@ void UnitRecycle(Kit& k) {
         .Screen(k.Desk(d))
         .Popup(1, 9, 6, 5, c.whole, PopupHint("右键单击“记事本”快捷方式", 1, 9, 6, 5))
         .Screen(k.Desk(Desktop(d).Select({"记事本"}), confirm, 60, 160))
-        .Click(confirm.At("yes", 60, 160), "单击“是”按钮")
+        .Click(confirm, "yes", 60, 160, "单击“是”按钮")
         .Screen(k.Desk(Desktop(d).Remove("记事本").RecycleFull(true)))
         .Done();
     k.Ask("查看桌面上“记事本”快捷方式的属性。")

@@ -249,7 +249,7 @@ void UnitStartMenu(Kit& k) {
   }
 
   // The taskbar's context menus.
-  const Box taskbar_empty{300, 572, 160, 26};
+  const Box taskbar_empty = TaskbarBlank(d);
   struct Bar {
     int menu, group, item;
     Box target;
@@ -332,7 +332,8 @@ void UnitStartMenu(Kit& k) {
         .Done();
   k.Ask("使用任务栏将“我的电脑”窗口和“记事本”窗口层叠排列。")
       .Screen(two_windows)
-      .Popup(3, 2, 2, 1, taskbar_empty, PopupHint("右键单击任务栏空白处", 3, 2, 2, 1))
+      .Popup(3, 2, 2, 1, TaskbarBlank(two), PopupHint("右键单击任务栏空白处", 3, 2, 2, 1))
+      .HintAt(120, 546)
       // Cascaded: same size, each a title bar lower, the active window 我的电脑 in front.
       .Screen(k.Screen([&](cairo_t* cr) {
         two.Paint(cr);
@@ -379,8 +380,7 @@ void UnitStartMenu(Kit& k) {
         .Screen(k.Desk(d, f, fx, fy))
         .Click(f.At("autohide", fx, fy), "单击“自动隐藏任务栏”复选框")
         .Screen(k.Desk(d, hidden, fx, fy))
-        .Click(hidden.At("ok", fx, fy), "单击“确定”按钮，或按回车键")
-        .OrKey(0, kEnter)
+        .Click(hidden, "ok", fx, fy, "单击“确定”按钮，或按回车键")
         .Screen(k.Screen([](cairo_t* cr) { Desktop().PaintIcons(cr); }))
         .Done();
     k.Ask("在任务栏上不显示“快速启动”工具栏，先单击“应用”，再单击“确定”。")
@@ -389,10 +389,10 @@ void UnitStartMenu(Kit& k) {
         .Screen(k.Desk(d, f, fx, fy))
         .Click(f.At("quick", fx, fy), "单击“显示快速启动”复选框")
         .Screen(k.Desk(d, no_quick, fx, fy))
-        .Click(no_quick.At("apply", fx, fy), "单击“应用”按钮")
+        .Click(no_quick, "apply", fx, fy, "单击“应用”按钮")
         // Applied: the taskbar has already lost its Quick Launch toolbar.
         .Screen(k.Desk(Desktop(d).QuickLaunch(false), Form(no_quick).SetState("apply", xp::ButtonState::kDisabled), fx, fy))
-        .Click(no_quick.At("ok", fx, fy), "单击“确定”按钮")
+        .Click(no_quick, "ok", fx, fy, "单击“确定”按钮")
         .Screen(k.Desk(Desktop(d).QuickLaunch(false)))
         .Done();
     Form menu_tab = dialogs::TaskbarProperties(1);
@@ -406,8 +406,7 @@ void UnitStartMenu(Kit& k) {
         .Screen(k.Desk(d, menu_tab, fx, fy))
         .Click(menu_tab.At("classic", fx, fy), "选择“经典「开始」菜单”")
         .Screen(k.Desk(d, classic_on, fx, fy))
-        .Click(classic_on.At("ok", fx, fy), "单击“确定”按钮")
-        .OrKey(0, kEnter)
+        .Click(classic_on, "ok", fx, fy, "单击“确定”按钮")
         .Screen(desk)
         .Done();
   }

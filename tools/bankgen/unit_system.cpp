@@ -46,8 +46,7 @@ void UnitSystem(Kit& k) {
           .Click(page.At(c.control, ox, oy), c.hint)
           .Tab('B', 1, c.tab, 1)
           .Show(1, k.FormPic(after), ox, oy)
-          .Click(after.At("ok", ox, oy), "单击“确定”按钮")
-          .OrKey(0, kEnter)
+          .Click(after, "ok", ox, oy, "单击“确定”按钮")
           .Hide(1)
           .Done();
     }
@@ -67,8 +66,7 @@ void UnitSystem(Kit& k) {
         .Click(view.At("show_files", ox, oy), "选择“显示所有文件和文件夹”")
         .Tab('B', 1, 2, 1)
         .Show(1, k.FormPic(shown), ox, oy)
-        .Click(shown.At("ok", ox, oy), "单击“确定”按钮")
-        .OrKey(0, kEnter)
+        .Click(shown, "ok", ox, oy, "单击“确定”按钮")
         .Back(2, shown.At("cancel", ox, oy))
         .Hide(1)
         .Done();
@@ -117,8 +115,7 @@ void UnitSystem(Kit& k) {
           .Click(page.At(c.control, sx, sy), c.hint)
           .Tab('A', 1, c.tab, 1)
           .Show(1, k.FormPic(after), sx, sy)
-          .Click(after.At("ok", sx, sy), "单击“确定”按钮")
-          .OrKey(0, kEnter)
+          .Click(after, "ok", sx, sy, "单击“确定”按钮")
           .Hide(1)
           .Done();
     }
@@ -132,8 +129,7 @@ void UnitSystem(Kit& k) {
         .Tab('A', 1, 2, 1)
         .Type("0020", {desc.x + 1, desc.y + 1, desc.w - 2, desc.h - 2}, "办公室电脑", "办公室电脑")
         .Show(1, k.FormPic(named), sx, sy)
-        .Click(named.At("ok", sx, sy), "单击“确定”按钮，或按回车键")
-        .OrKey(0, kEnter)
+        .Click(named, "ok", sx, sy, "单击“确定”按钮，或按回车键")
         .Hide(1)
         .Done();
     Form advanced = dialogs::SystemProperties(3);

@@ -562,8 +562,12 @@ TaskbarParts TaskbarLayout(size_t count) {
   t.quick_launch = {104, kTaskbarTop + 5, 66, 20};
   t.tray = {676, kTaskbarTop, 124, 30};
   t.clock = {752, kTaskbarTop + 4, 44, 22};
-  int w = count > 3 ? 124 : 160;
+  // Two window buttons already take the narrower width: the question bar docks over the taskbar
+  // from x = 468, and at full width two would leave none of its blank part in reach.
+  int w = count > 1 ? 124 : 160;
   for (size_t i = 0; i < count; ++i) t.buttons.push_back({176 + static_cast<int>(i) * (w + 3), kTaskbarTop + 3, w, 24});
+  const int blank_left = t.buttons.empty() ? 174 : t.buttons.back().Right();
+  t.blank = {blank_left, kTaskbarTop, t.tray.x - blank_left, 30};
   return t;
 }
 
@@ -653,6 +657,8 @@ IconCell IconCellLayout(int x, int y, const std::string& label, int cell_w) {
   return c;
 }
 
+RenameBox RenameBox::Over(const IconCell& cell) { return {{cell.icon.CenterX(), cell.label.y, 0, 18}}; }
+
 RenameBox RenameBox::Holding(const std::string& name) const {
   // The typing box scrolls a name wider than its text area; the frame grows instead.
   const int needed = TextWidth(name, UiFont(12)) + 8;
@@ -686,22 +692,38 @@ int RenameBox::ExtensionX(const std::string& opened) const {
   return x + TextWidth(opened.substr(0, opened.rfind('.')), UiFont(12));
 }
 
-void RenameBox::PaintKeepingExtension(cairo_t* cr, const std::string& opened, const std::string* typed) const {
+void RenameBox::PaintKeepingExtension(cairo_t* cr, const std::string& opened) const {
   FillBox(cr, frame, kWhite);
   StrokeBox(cr, frame, kBlack);
   const Box a = Answer();
   const Box text{a.x + 1, a.y + 1, a.w - 2, a.h - 2};
   const size_t dot = opened.rfind('.');
-  const std::string name = typed ? *typed : opened.substr(0, dot);
+  const std::string name = opened.substr(0, dot);
   const int end = ExtensionX(opened), w = TextWidth(name, UiFont(12));
   cairo_save(cr);
   cairo_rectangle(cr, text.x, text.y, text.w, text.h);
   cairo_clip(cr);
   // The typing box over the name sets its text right, against the extension.
-  if (!typed) FillBox(cr, {end - w, text.y, w, text.h}, kSelection);
-  TextAt(cr, name, end - w, text.y, UiFont(12), typed ? kBlack : kWhite);
-  if (typed) FillBox(cr, {end, text.y, 1, text.h}, kBlack);
+  FillBox(cr, {end - w, text.y, w, text.h}, kSelection);
+  TextAt(cr, name, end - w, text.y, UiFont(12), kWhite);
   TextAt(cr, opened.substr(dot), end, text.y, UiFont(12), kBlack);
+  cairo_restore(cr);
+}
+
+void RenameBox::PaintTypedName(cairo_t* cr, const std::string& name, const std::string& extension) const {
+  FillBox(cr, frame, kWhite);
+  StrokeBox(cr, frame, kBlack);
+  const Box a = Answer();
+  const Box text{a.x + 1, a.y + 1, a.w - 2, a.h - 2};
+  // The caret stands in a column of its own between the name and the extension's dot.
+  const int w = TextWidth(name, UiFont(12)), all = w + 1 + TextWidth(extension, UiFont(12));
+  const int x = text.x + std::max(0, (text.w - all) / 2);
+  cairo_save(cr);
+  cairo_rectangle(cr, text.x, text.y, text.w, text.h);
+  cairo_clip(cr);
+  TextAt(cr, name, x, text.y, UiFont(12), kBlack);
+  FillBox(cr, {x + w, text.y, 1, text.h}, kBlack);
+  TextAt(cr, extension, x + w + 1, text.y, UiFont(12), kBlack);
   cairo_restore(cr);
 }
 

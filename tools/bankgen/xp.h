@@ -106,6 +106,8 @@ struct TaskButton {
 struct TaskbarParts {
   Box start, quick_launch, tray, clock;
   std::vector<Box> buttons;
+  // The blank part after the window buttons, up to the notification area.
+  Box blank;
 };
 // quick_launch false: the bar without its Quick Launch toolbar (window buttons keep their places).
 TaskbarParts Taskbar(cairo_t* cr, const std::vector<TaskButton>& buttons, bool start_pressed = false,
@@ -118,20 +120,25 @@ struct IconCell {
   Box icon, label, whole;
 };
 IconCell IconCellLayout(int x, int y, const std::string& label, int cell_w = 76);
-// The edit box of an in-place rename over an icon label: white, framed in black, the name
-// centred in the text area of the typing box that lies one pixel inside the frame (so the
-// program's box, drawn live over it with centred text, shows the name at the same place). The name is either
-// selected, as the box opens, or typed, unselected with the caret after its last character.
+// The edit box of an in-place rename over an icon label: white, framed in black, centred under
+// the icon and fitted to the name it holds, the name centred in the text area of the typing box
+// that lies one pixel inside the frame (so the program's box, drawn live over it with centred
+// text, shows the name at the same place). The name is either selected, as the box opens, or
+// typed, unselected with the caret after its last character.
 struct RenameBox {
   Box frame;
+  // The box over the label of an icon, centred under the icon; it holds nothing until Holding
+  // fits it to a name.
+  static RenameBox Over(const IconCell& cell);
   Box Answer() const { return {frame.x + 1, frame.y + 1, frame.w - 2, frame.h - 2}; }
   // The frame widened about its centre to hold a name with room for the caret.
   RenameBox Holding(const std::string& name) const;
   void Paint(cairo_t* cr, const std::string& name, bool selected) const;
   // A new document's name, as XP opens it: the name before the extension selected and the
-  // extension after it, or (typed given) the typed name in its place with the caret after it.
-  // The extension keeps its place, right after where the name it came with ended.
-  void PaintKeepingExtension(cairo_t* cr, const std::string& opened, const std::string* typed) const;
+  // extension after it, right after where the name it came with ends.
+  void PaintKeepingExtension(cairo_t* cr, const std::string& opened) const;
+  // A new document's name once typed: the name and the extension centred, the caret between.
+  void PaintTypedName(cairo_t* cr, const std::string& name, const std::string& extension) const;
   // Where the name before the extension of `opened` ends: the extension begins there.
   int ExtensionX(const std::string& opened) const;
 };
