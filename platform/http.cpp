@@ -40,6 +40,17 @@ EventPump& Pump() {
   return pump;
 }
 
+WaitClock& WaitClockSlot() {
+  static WaitClock clock;
+  return clock;
+}
+
+int64_t NowMs() {
+  if (WaitClockSlot()) return WaitClockSlot()();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 constexpr const char* kNoLibrary = "the HTTP library cannot be loaded";
 
 struct EasyDeleter {
@@ -159,9 +170,7 @@ struct Transfer {
 
 // Drives the one transfer attached to multi until it ends or the deadline passes, running the
 // event pump between slices so that windows are drawn and timers fire meanwhile.
-Transfer RunTransfer(const CurlApi& curl, CURLM* multi, CURL* easy, std::chrono::steady_clock::time_point deadline,
-                     bool pump_events = true) {
-  using Clock = std::chrono::steady_clock;
+Transfer RunTransfer(const CurlApi& curl, CURLM* multi, CURL* easy, int64_t deadline_ms, bool pump_events = true) {
   // A copy, so that a pump that replaces itself does not pull the ground from under us.
   const EventPump pump = pump_events ? Pump() : EventPump();
   for (;;) {
@@ -170,7 +179,7 @@ Transfer RunTransfer(const CurlApi& curl, CURLM* multi, CURL* easy, std::chrono:
     int queued = 0;
     if (CURLMsg* msg = curl.multi_info_read(multi, &queued); msg && msg->msg == CURLMSG_DONE && msg->easy_handle == easy)
       return {false, msg->data.result};
-    auto remaining = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const int64_t remaining = deadline_ms - NowMs();
     if (remaining <= 0) return {true, CURLE_OPERATION_TIMEDOUT};
     long curl_wants = -1;
     curl.multi_timeout(multi, &curl_wants);
@@ -193,6 +202,8 @@ void SetServerUrl(std::string url) {
 
 void SetEventPump(EventPump pump) { Pump() = std::move(pump); }
 
+void SetWaitClock(WaitClock clock) { WaitClockSlot() = std::move(clock); }
+
 void PumpEvents(int max_wait_ms) {
   max_wait_ms = std::max(max_wait_ms, 0);
   // A copy, for the same reason as in HttpGet.
@@ -204,8 +215,7 @@ void PumpEvents(int max_wait_ms) {
 }
 
 HttpReply HttpGet(const std::string& url, int timeout_seconds) {
-  using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + std::chrono::seconds(std::max(timeout_seconds, 0));
+  const int64_t deadline = NowMs() + 1000LL * std::max(timeout_seconds, 0);
   HttpReply reply;
   const CurlApi* api = Curl();
   if (!api) {
@@ -318,7 +328,7 @@ DownloadResult DownloadToFile(const std::string& url, const std::string& path, D
   ::fcntl(sink.fd, F_SETFD, FD_CLOEXEC);
   sink.max_bytes = std::max(limits.max_bytes, 0LL);
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(std::max(limits.total_seconds, 0));
+  const int64_t deadline = NowMs() + 1000LL * std::max(limits.total_seconds, 0);
   char error_buffer[CURL_ERROR_SIZE] = {};
   Easy easy(curl.easy_init(), EasyDeleter{&curl});
   Multi owner(curl.multi_init(), MultiDeleter{&curl});

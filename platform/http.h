@@ -1,6 +1,7 @@
 #pragma once
 // HTTP for the error report and the update: a GET that keeps the program's windows alive while
 // it waits, and a download to a file that never leaves a half-written file behind.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,12 @@ void SetEventPump(EventPump pump);
 // Runs the installed pump once (the system's DoEvents, with a wait of at most max_wait_ms);
 // without a pump it only sleeps max_wait_ms.
 void PumpEvents(int max_wait_ms);
+
+// The clock in milliseconds that the waits of HttpGet and the total time of DownloadToFile are
+// measured on; tests drive their own from the pump. An empty one restores the steady clock.
+// The library's own connect and low-speed limits keep to the real clock.
+using WaitClock = std::function<int64_t()>;
+void SetWaitClock(WaitClock clock);
 
 enum class HttpOutcome {
   kComplete,  // a reply arrived, whatever its status

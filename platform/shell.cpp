@@ -22,6 +22,11 @@ namespace {
 
 constexpr const char* kDefaultOpener = "xdg-open";
 
+ShellStandIn& StandIn() {
+  static ShellStandIn stand_in;
+  return stand_in;
+}
+
 std::string& Opener() {
   static std::string opener = kDefaultOpener;
   return opener;
@@ -84,8 +89,11 @@ bool Spawn(const std::string& program, char* const argv[], bool search_path,
   return true;
 }
 
+// The handler would read a target beginning with "-" as an option.
+bool IsHandedOver(const std::string& target) { return !target.empty() && target.front() != '-'; }
+
 bool StartHandler(const std::string& target, const std::function<void(int)>& ended = {}) {
-  if (target.empty() || target.front() == '-') return false;
+  if (!IsHandedOver(target)) return false;
   std::string program = Opener();
   char* argv[] = {program.data(), const_cast<char*>(target.c_str()), nullptr};
   return Spawn(program, argv, true, ended);
@@ -95,11 +103,19 @@ bool StartHandler(const std::string& target, const std::function<void(int)>& end
 
 void SetShellOpener(std::string program) { Opener() = program.empty() ? kDefaultOpener : std::move(program); }
 
-bool ShellOpen(const std::string& target) { return StartHandler(target); }
+void SetShellStandIn(ShellStandIn stand_in) { StandIn() = std::move(stand_in); }
+
+bool ShellOpen(const std::string& target) {
+  if (StandIn() && IsHandedOver(target)) return StandIn()(target) != nullptr;
+  return StartHandler(target);
+}
 
 std::shared_ptr<const ShellOpening> ShellOpenFollowed(const std::string& target) {
-  auto opening = std::make_shared<ShellOpening>();
-  const bool started = StartHandler(target, [opening](int status) {
+  std::shared_ptr<ShellOpening> opening;
+  if (StandIn() && IsHandedOver(target)) opening = StandIn()(target);
+  if (opening) return opening;
+  opening = std::make_shared<ShellOpening>();
+  const bool started = !StandIn() && StartHandler(target, [opening](int status) {
     // A handler that was killed or cannot be followed may well have opened the target.
     const bool refused = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) != 0;
     opening->Settle(refused ? ShellOpening::State::kNotOpened : ShellOpening::State::kOpened);

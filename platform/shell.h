@@ -1,6 +1,7 @@
 #pragma once
 // Opening a web address or a folder with the desktop's own handler; starting a program.
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,5 +44,11 @@ bool StartExecutable(const std::string& path);
 // The handler program, looked up on PATH unless it contains "/"; tests put a harmless
 // one here. An empty text restores xdg-open.
 void SetShellOpener(std::string program);
+
+// Takes the handler's place, for tests: given each target ShellOpen or ShellOpenFollowed would
+// hand over, it returns what becomes of it (settled whenever the test likes), or nullptr for a
+// handler that cannot be started. An empty one restores the handler.
+using ShellStandIn = std::function<std::shared_ptr<ShellOpening>(const std::string& target)>;
+void SetShellStandIn(ShellStandIn stand_in);
 
 }  // namespace xpexam::platform

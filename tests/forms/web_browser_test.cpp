@@ -5,19 +5,15 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <sys/stat.h>
-
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "forms/app.h"
 #include "forms/color.h"
 #include "forms/form.h"
 #include "platform/codepage.h"
-#include "platform/shell.h"
 #include "tests/support/installation.h"
+#include "tests/support/shell_stand_in.h"
 #include "tests/forms/forms_test_util.h"
 
 namespace xpexam::forms {
@@ -239,10 +235,7 @@ TEST_F(WebBrowserTest, StyledPageWithPictureTableAndLinks) {
       "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"s.css\"></head><body>"
       "<img src=\"p.bmp\"><table border=\"1\" cellspacing=\"0\"><tr><td class=\"c\">格</td></tr></table>"
       "<a href=\"two.htm\">下一页</a> <a href=\"http://example.invalid/x\">网站</a></body></html>"));
-  const std::string opened = dir_ + "opened";
-  Write("opener.sh", "#!/bin/sh\nprintf '%s' \"$1\" > '" + opened + "'\n");
-  ::chmod((dir_ + "opener.sh").c_str(), 0755);
-  platform::SetShellOpener(dir_ + "opener.sh");
+  xpexam::testing::ShellStandIn handler;
 
   FrmWeb& f = FrmWeb::Get();
   f.Show();
@@ -274,19 +267,14 @@ TEST_F(WebBrowserTest, StyledPageWithPictureTableAndLinks) {
   // The web address goes to the desktop's browser; the page stays.
   in_.Click(link_end.x - 2, link_end.y - 2);
   Pump();
-  for (int i = 0; i < 300 && !std::filesystem::exists(opened); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  std::ifstream in(opened);
-  std::string arg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(arg, "http://example.invalid/x");
+  EXPECT_EQ(handler.targets(), std::vector<std::string>{"http://example.invalid/x"});
   EXPECT_EQ(f.Web.LocationURL(), page);
   // The local link opens its page in the viewer.
   in_.Click(link.x + 2, link.y + 2);
   Pump();
   EXPECT_EQ(f.Web.LocationURL(), dir_ + "two.htm");
   EXPECT_EQ(f.Web.Text(), "第二页");
-  platform::SetShellOpener("");
+  EXPECT_EQ(handler.targets().size(), 1u);
 }
 
 // Pages a browser would still show: nothing throws, hangs or crashes, and what can be laid out is.

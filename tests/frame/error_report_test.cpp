@@ -22,9 +22,9 @@ using testing::LoopbackServer;
 using testing::ScriptedReply;
 using testing::TempDir;
 
-int64_t MsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-}
+// Requests that are meant to be answered get this long: the loopback server answers at once
+// but may not be scheduled for a while on a busy machine. Only a fault waits it out.
+constexpr int kAnswered = 60;
 
 ScriptedReply Route(const std::string& target) {
   std::string path = target.substr(0, target.find('?'));
@@ -54,6 +54,8 @@ class ErrorReport : public ::testing::Test {
     std::filesystem::create_directory(dir_ / "ksdata");
   }
   void TearDown() override {
+    platform::SetEventPump(nullptr);
+    platform::SetWaitClock(nullptr);
     platform::WaitForFiredRequests(5000);
     platform::SetFailureReporter(nullptr);
     platform::SetServerUrl("");
@@ -62,7 +64,7 @@ class ErrorReport : public ::testing::Test {
 
   // What the server received once every report sent has arrived.
   std::vector<std::string> Received() {
-    EXPECT_TRUE(platform::WaitForFiredRequests(5000));
+    EXPECT_TRUE(platform::WaitForFiredRequests(kAnswered * 1000));
     return server_.targets();
   }
   std::string Log() { return platform::ReadFileBytes(dir_ / "ksdata/20150304050607.txt").value_or("<none>"); }
@@ -152,10 +154,9 @@ TEST_F(ErrorReport, ResetForgetsTheLastFailureAndTheLogName) {
 
 TEST_F(ErrorReport, AReportNeverCausesAnotherReport) {
   platform::SetServerUrl("http://127.0.0.1:" + std::to_string(testing::ClosedPort()));
-  // HttpGetWithTimeout's own failure is reported once; the report's request fails as well, silently.
-  auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(HttpGetWithTimeout(platform::ServerUrl() + "/list", 5), kTimeoutText);
-  EXPECT_LT(MsSince(start), 1000);
+  // HttpGetWithTimeout's own failure is reported once (a time-out would be no failure); the
+  // report's request fails as well, silently.
+  EXPECT_EQ(HttpGetWithTimeout(platform::ServerUrl() + "/list", kAnswered), kTimeoutText);
   EXPECT_EQ(errorLog().lastError().proc, "getHtmlStr");
   std::string log = Log();
   const std::string head = platform::Utf8ToGbk("软件运行提示:getHtmlStr");
@@ -170,12 +171,17 @@ TEST_F(ErrorReport, AReportNeverCausesAnotherReport) {
   EXPECT_EQ(Log(), Entry("fmloadPath/File access error", "75"));
 }
 
+// The reports only wait for the event loop to send them: nothing has been sent, let alone awaited,
+// when they return.
 TEST_F(ErrorReport, AServerThatNeverAnswersHoldsNobody) {
   platform::SetServerUrl(server_.url() + "/stall");
-  auto start = std::chrono::steady_clock::now();
+  int pumps = 0;
+  platform::SetEventPump([&](int) { ++pumps; });
   for (int i = 0; i < 3; ++i) ReportError("tkup", i, "x" + std::to_string(i), "");
-  EXPECT_LT(MsSince(start), 500);
+  platform::SetEventPump(nullptr);
+  EXPECT_EQ(pumps, 0);
   EXPECT_EQ(Log(), Entry("tkupx0", "0") + Entry("tkupx1", "1") + Entry("tkupx2", "2"));
+  EXPECT_TRUE(server_.targets().empty());
 }
 
 TEST_F(ErrorReport, AFloodOfReportsIsSentOnceEachAndCapped) {
@@ -206,19 +212,28 @@ TEST_F(ErrorReport, TimedGetGivesTheTrimmedDecodedReplyOrTheTimeOutText) {
     int16_t timeout;
     std::string text;
   } cases[] = {
-      {"/ok", 1, "20240101 list \r\n"},  // spaces go, the line break stays
-      {"/gbk", 1, "题库版本"},
-      {"/error", 1, "server error page"},  // the status is not looked at
-      {"/empty", 1, ""},
+      {"/ok", kAnswered, "20240101 list \r\n"},  // spaces go, the line break stays
+      {"/gbk", kAnswered, "题库版本"},
+      {"/error", kAnswered, "server error page"},  // the status is not looked at
+      {"/empty", kAnswered, ""},
       {"/stall", 1, std::string(kTimeoutText)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    auto start = std::chrono::steady_clock::now();
+    // The wait is measured on a clock that only the pump moves on.
+    int64_t now = 0;
+    platform::SetWaitClock([&] { return now; });
+    platform::SetEventPump([&](int max_wait_ms) {
+      // An answered request is given the time to come.
+      if (c.text != kTimeoutText) std::this_thread::sleep_for(std::chrono::milliseconds(max_wait_ms));
+      now += max_wait_ms;
+    });
     EXPECT_EQ(HttpGetWithTimeout(server_.url() + c.path, c.timeout), c.text);
+    platform::SetEventPump(nullptr);
+    platform::SetWaitClock(nullptr);
     if (c.text == kTimeoutText) {
-      EXPECT_GE(MsSince(start), 1000);
-      EXPECT_LE(MsSince(start), 2000);
+      EXPECT_GE(now, 1000);
+      EXPECT_LT(now, 1010);
     }
   }
   EXPECT_EQ(kTimeoutText, "error-timeout，网络状况不好，请重试！");

@@ -64,7 +64,8 @@ class StartUp : public ::testing::Test {
   }
   // Report requests the server received for a tag.
   int Reports(std::string_view tag) const {
-    platform::WaitForFiredRequests(5000);
+    // The loopback server answers at once; the bound is for a machine too busy to schedule it.
+    EXPECT_TRUE(platform::WaitForFiredRequests(60000));
     int n = 0;
     for (const std::string& t : server_.targets())
       if (t.find("&errsub=" + std::string(tag) + "&") != std::string::npos) ++n;

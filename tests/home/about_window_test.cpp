@@ -2,16 +2,11 @@
 #include "home/about_window.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <chrono>
-#include <thread>
 
 #include "forms/pictures.h"
-#include "platform/shell.h"
-#include "platform/textfile.h"
 #include "tests/frame/common_windows_fixture.h"
 #include "tests/home/about_window_access.h"
+#include "tests/support/shell_stand_in.h"
 
 namespace xpexam::home {
 namespace {
@@ -83,13 +78,7 @@ INSTANTIATE_TEST_SUITE_P(TwipsPerPixel, AboutBox, ::testing::Values(15.0, 12.0))
 
 class AboutBoxLink : public testing::CommonWindowsTest {
  protected:
-  AboutBoxLink() {
-    opener_ = dir_.Write("opener.sh", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/opened.txt\"\n");
-    ::chmod(opener_.c_str(), 0755);
-    platform::SetShellOpener(opener_);
-  }
-  ~AboutBoxLink() override { platform::SetShellOpener(""); }
-  std::string opener_;
+  xpexam::testing::ShellStandIn handler_;
 };
 
 TEST_F(AboutBoxLink, OnlyTheFolderLineOpensTheFolderAndEitherButtonCloses) {
@@ -109,13 +98,7 @@ TEST_F(AboutBoxLink, OnlyTheFolderLineOpensTheFolderAndEitherButtonCloses) {
     EXPECT_FALSE(FrmAbout::IsLoaded());
     EXPECT_FALSE(forms::Ended());
   }
-  std::optional<std::vector<std::string>> opened;
-  for (int i = 0; i < 200; ++i) {
-    opened = platform::ReadTextLines(dir_ / "opened.txt");
-    if (opened && opened->size() >= 2) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_EQ(opened, (std::vector<std::string>{dir_.path(), dir_.path()}));
+  EXPECT_EQ(handler_.targets(), (std::vector<std::string>{dir_.path(), dir_.path()}));
 }
 
 }  // namespace

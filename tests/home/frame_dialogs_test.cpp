@@ -6,12 +6,12 @@
 #include "home/update_window.h"
 #include "home/home_screen.h"
 #include "platform/http.h"
-#include "platform/shell.h"
 #include "tests/frame/common_windows_fixture.h"
 #include "tests/home/about_window_access.h"
 #include "tests/home/home_access.h"
 #include "tests/home/update_window_access.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/shell_stand_in.h"
 
 namespace xpexam::home {
 namespace {
@@ -26,13 +26,10 @@ class HomeDialogs : public frame::testing::CommonWindowsTest {
     platform::SetServerUrl("http://127.0.0.1:" + std::to_string(xpexam::testing::ClosedPort()));
     platform::SetEventPump(nullptr);
     dir_.Write("tkdata/288895.mxy", " 202401011200 \r\n");  // shown as stored, spaces too
-    // The top bar's labels open web links: no browser of the machine running the tests.
-    platform::SetShellOpener("/bin/true");
   }
-  ~HomeDialogs() override {
-    platform::SetServerUrl("");
-    platform::SetShellOpener("");
-  }
+  ~HomeDialogs() override { platform::SetServerUrl(""); }
+  // The top bar's labels open web links: no browser of the machine running the tests.
+  xpexam::testing::ShellStandIn handler_;
 };
 
 TEST_F(HomeDialogs, TheVersionAndTopBarLabelsOpenTheAboutBoxModally) {

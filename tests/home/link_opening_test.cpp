@@ -1,12 +1,9 @@
 // The home screen's web and chat links when the desktop's handler takes them and when it does
 // not: the learner is told the address to open by hand only when nothing opened it.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <algorithm>
-#include <chrono>
 #include <functional>
-#include <thread>
+#include <memory>
 
 #include "frame/message_box.h"
 #include "home/home_buttons.h"
@@ -18,33 +15,26 @@
 #include "tests/frame/message_box_access.h"
 #include "tests/home/home_access.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/shell_stand_in.h"
 
 namespace xpexam::home {
 namespace {
 
 class HomeLinks : public frame::testing::CommonWindowsTest {
  protected:
+  using State = platform::ShellOpening::State;
+
   HomeLinks() {
     platform::SetServerUrl("http://127.0.0.1:" + std::to_string(xpexam::testing::ClosedPort()));
     platform::SetEventPump(nullptr);
     for (int kind = 1; kind <= 4; ++kind)
       frame::editInstallation().SetSetting(kind, "https://www.example.com/link" + std::to_string(kind));
   }
-  ~HomeLinks() override {
-    platform::SetShellOpener("");
-    platform::SetServerUrl("");
-  }
-  // A handler that notes the address it was given, then ends with `exit_code`.
-  std::string Opener(int exit_code) {
-    const std::string path = dir_.Write("opener" + std::to_string(exit_code) + ".sh",
-                                        "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/opened.txt\"\nexit " +
-                                            std::to_string(exit_code) + "\n");
-    ::chmod(path.c_str(), 0755);
-    return path;
-  }
-  // Runs the program until the followed links are settled; the prompt of each message box shown
-  // on the way, which is then confirmed.
-  std::vector<std::string> Settle(FrmFengmian& home) {
+  ~HomeLinks() override { platform::SetServerUrl(""); }
+  // Runs the home screen's link timer tick by tick until no link is followed, calling
+  // before_tick(n) before the tick after the n-th; the prompt of each message box shown on the
+  // way, which is then confirmed.
+  std::vector<std::string> Settle(FrmFengmian& home, const std::function<void(int)>& before_tick = {}) {
     std::vector<std::string> prompts;
     // Each box is confirmed, and whatever comes up after it is looked at in turn.
     std::function<void()> answer = [&] {
@@ -56,89 +46,88 @@ class HomeLinks : public frame::testing::CommonWindowsTest {
       in_.Click(p.x, p.y);
       in_.Call(answer);
     };
-    for (int i = 0; i < 300 && Ui(home).TimLink.Enabled(); ++i) {
+    for (int tick = 0; tick < 1000 && Ui(home).TimLink.Enabled(); ++tick) {
+      if (before_tick) before_tick(tick);
       in_.Wait(100);
       in_.Call(answer);
       forms::Pump();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_FALSE(Ui(home).TimLink.Enabled());
     EXPECT_FALSE(frame::FrmQOMSGBOX::IsLoaded());
     EXPECT_FALSE(forms::Ended());
     return prompts;
   }
+  static std::string Told(const std::string& address) { return "\r\n\r\n无法打开 " + address + "，请手动打开。"; }
+
+  xpexam::testing::ShellStandIn handler_;
 };
 
+// The handler ends after `ticks` of the link timer, or cannot be started; a handler still running
+// after 50 ticks has taken the link (a browser it started keeps it running), however it ends.
 TEST_F(HomeLinks, ALinkNoProgramTakesIsNamedInAMessageBox) {
   struct Case {
     const char* name;
-    int exit_code;  // -1: no handler installed at all
-    int label;      // a footer or link label; 0 for the web button
+    bool starts;  // false: no handler to start at all
+    State ends;   // how the handler ends...
+    int ticks;    // ...after this many ticks
+    int label;    // a footer or link label; 0 for the web button
     std::string address;
     bool told;
   };
   const Case cases[] = {
-      {"no handler, footer web site", -1, 1, "https://www.example.com/link1", true},
-      {"no program for it, chat label", 3, 19, "https://www.example.com/link4", true},
-      {"the opening failed, web button", 4, 0, "https://www.example.com/link2", true},
-      {"opened, link label", 0, 18, "https://www.example.com/link2", false},
-      {"opened, web button", 0, 0, "https://www.example.com/link2", false},
-      {"opened, footer chat", 0, 3, "https://www.example.com/link3", false},
+      {"no handler, footer web site", false, State::kNotOpened, 0, 1, "https://www.example.com/link1", true},
+      {"no program for it, chat label", true, State::kNotOpened, 0, 19, "https://www.example.com/link4", true},
+      {"the opening failed late, web button", true, State::kNotOpened, 49, 0, "https://www.example.com/link2", true},
+      {"failed after the handler took it", true, State::kNotOpened, 50, 17, "https://www.example.com/link1", false},
+      {"opened, link label", true, State::kOpened, 0, 18, "https://www.example.com/link2", false},
+      {"opened late, web button", true, State::kOpened, 30, 0, "https://www.example.com/link2", false},
+      {"opened, footer chat", true, State::kOpened, 1, 3, "https://www.example.com/link3", false},
   };
+  size_t handed = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(dir_ / "opened.txt");
-    platform::SetShellOpener(c.exit_code < 0 ? dir_ / "no-such-opener" : Opener(c.exit_code));
+    handler_.SetStarts(c.starts);
     FrmFengmian& home = FrmFengmian::Get();
     home.Show();
     if (c.label)
       Act(home).LblInfo_Click(c.label);
     else
       Act(home).ClickBotn_Click(button::kWebsite);
-    const std::vector<std::string> prompts = Settle(home);
+    ASSERT_EQ(handler_.targets().size(), handed + 1);
+    EXPECT_EQ(handler_.targets().back(), c.address);
+    ++handed;
+    std::shared_ptr<platform::ShellOpening> opening = c.starts ? handler_.openings().back() : nullptr;
+    auto end = [&](int tick) {
+      if (opening && tick == c.ticks) opening->Settle(c.ends);
+    };
+    const std::vector<std::string> prompts = Settle(home, end);
     if (c.told) {
-      EXPECT_EQ(prompts, std::vector<std::string>{"\r\n\r\n无法打开 " + c.address + "，请手动打开。"});
+      EXPECT_EQ(prompts, std::vector<std::string>{Told(c.address)});
     } else {
       EXPECT_TRUE(prompts.empty());
     }
-    if (c.exit_code >= 0) {
-      EXPECT_EQ(platform::ReadTextLines(dir_ / "opened.txt"), std::vector<std::string>{c.address});
-    }
+    // However the handler ends later, nothing more is said.
+    if (opening) opening->Settle(c.ends);
+    in_.Wait(1000);
+    forms::Pump();
+    EXPECT_FALSE(frame::FrmQOMSGBOX::IsLoaded());
+    EXPECT_FALSE(Ui(home).TimLink.Enabled());
     EXPECT_TRUE(home.Visible());
   }
 }
 
 // Handlers run side by side; whichever ends first is told first.
 TEST_F(HomeLinks, TwoRefusedLinksAreEachNamedOnce) {
-  platform::SetShellOpener(Opener(3));
   FrmFengmian& home = FrmFengmian::Get();
   home.Show();
   Act(home).LblInfo_Click(17);
   Act(home).LblInfo_Click(20);
-  std::vector<std::string> prompts = Settle(home);
-  std::sort(prompts.begin(), prompts.end());
-  EXPECT_EQ(prompts, (std::vector<std::string>{"\r\n\r\n无法打开 https://www.example.com/link1，请手动打开。",
-                                                    "\r\n\r\n无法打开 https://www.example.com/link3，请手动打开。"}));
-}
-
-// A browser the handler starts in the foreground keeps it running: after a while the link counts
-// as taken, and how the handler ends later says nothing about it.
-TEST_F(HomeLinks, AHandlerStillRunningAfterAWhileHasTakenTheLink) {
-  const std::string opener = dir_.Write("browser.sh", "#!/bin/sh\nsleep 1\ntouch \"$(dirname \"$0\")/closed\"\nexit 4\n");
-  ::chmod(opener.c_str(), 0755);
-  platform::SetShellOpener(opener);
-  FrmFengmian& home = FrmFengmian::Get();
-  home.Show();
-  Act(home).LblInfo_Click(1);
-  EXPECT_TRUE(Settle(home).empty());
-  for (int i = 0; i < 300 && !std::filesystem::exists(dir_ / "closed"); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  ASSERT_TRUE(std::filesystem::exists(dir_ / "closed"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  in_.Wait(1000);
-  forms::Pump();
-  EXPECT_FALSE(frame::FrmQOMSGBOX::IsLoaded());
-  EXPECT_FALSE(Ui(home).TimLink.Enabled());
+  ASSERT_EQ(handler_.openings().size(), 2u);
+  const std::vector<std::string> prompts = Settle(home, [&](int tick) {
+    if (tick == 2) handler_.openings()[1]->Settle(State::kNotOpened);
+    if (tick == 5) handler_.openings()[0]->Settle(State::kNotOpened);
+  });
+  EXPECT_EQ(prompts, (std::vector<std::string>{Told("https://www.example.com/link3"), Told("https://www.example.com/link1")}));
 }
 
 // The banner comes from the server: a click on it hands its link to the desktop's handler only
@@ -149,8 +138,6 @@ TEST_F(HomeLinks, TheBannerOpensItsLinkOnlyWhenItIsAWebAddress) {
     std::vector<std::string> banner;  // the banner file's lines
     bool opened;
   };
-  // The ones not opened first: by the time the last web address is opened, a handler started
-  // for any of them has had its turn.
   const Case cases[] = {
       {{"欢迎", "0", "/home/learner/Downloads/setup.sh"}, false},
       {{"欢迎", "0", "file:///tmp/setup.sh"}, false},
@@ -165,7 +152,6 @@ TEST_F(HomeLinks, TheBannerOpensItsLinkOnlyWhenItIsAWebAddress) {
       {{"欢迎", "0", "HTTPS://www.example.invalid/ad?id=1&from=banner"}, true},
       {{"欢迎", "0", "https://www.example.invalid/trail "}, true},  // handed over as the file holds it
   };
-  platform::SetShellOpener(Opener(0));
   std::vector<std::string> expected;
   for (const Case& c : cases) {
     const std::string link = c.banner.size() > 2 ? c.banner[2] : "<no third line>";
@@ -181,23 +167,9 @@ TEST_F(HomeLinks, TheBannerOpensItsLinkOnlyWhenItIsAWebAddress) {
     EXPECT_FALSE(frame::FrmQOMSGBOX::IsLoaded()) << "a click on the banner with the link '" << link << "' says something";
     EXPECT_FALSE(Ui(home).TimLink.Enabled());
     if (c.opened) expected.push_back(link);
+    EXPECT_EQ(handler_.targets(), expected) << "what a click on the banner hands to the desktop's handler, which opens or starts it";
     home.Unload();
   }
-  // The handler notes each address it is given.
-  std::vector<std::string> opened;
-  for (int i = 0; i < 500; ++i) {
-    opened = platform::ReadTextLines(dir_ / "opened.txt").value_or(std::vector<std::string>{});
-    if (opened.size() >= expected.size()) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  opened = platform::ReadTextLines(dir_ / "opened.txt").value_or(std::vector<std::string>{});
-  for (const std::string& link : opened)
-    EXPECT_NE(std::find(expected.begin(), expected.end(), link), expected.end())
-        << "a click on the banner handed '" << link << "' to the desktop's handler, which opens or starts it";
-  for (const std::string& link : expected)
-    EXPECT_NE(std::find(opened.begin(), opened.end(), link), opened.end())
-        << "a click on the banner did not open the web address '" << link << "'";
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -53,6 +57,8 @@ class Update : public testing::CommonWindowsTest {
     // Replies are awaited without pumping window events (the queue of a test runs out), except
     // where a test installs a pump of its own.
     platform::SetEventPump(nullptr);
+    // ...and until they come, however busy the machine: no wait here is meant to run out.
+    platform::SetWaitClock([] { return int64_t{0}; });
     editInstallation().SetBankVersion("201501010000");
     FrmUpdata::MarkOpenedByLearner();
     SetAppTitle("BrivantTavrelo——WindowsXP模块");
@@ -71,6 +77,7 @@ class Update : public testing::CommonWindowsTest {
   ~Update() override {
     platform::SetServerUrl("");
     platform::SetEventPump(nullptr);
+    platform::SetWaitClock(nullptr);
     SetAppTitle("");
   }
 
@@ -122,8 +129,10 @@ class Update : public testing::CommonWindowsTest {
     std::sort(out.begin(), out.end());
     return out;
   }
+  // The updater is a real program: it may take long to start on a busy machine. The bound only
+  // keeps a fault from hanging the test.
   bool UpdaterStarted() {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 6000; ++i) {
       if (fs::exists(dir_ / "prog/updater-started")) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -327,23 +336,51 @@ TEST_F(Update, AListThatCannotBeFetchedStopsTheRun) {
 }
 
 TEST_F(Update, ClosingDuringTheWaitEndsTheRunAndRunsNeverOverlap) {
-  // The window's events keep coming while the list reply is awaited; the virtual clock follows
-  // the real one.
+  // The window's events keep coming while a reply is awaited; the virtual clock runs meanwhile.
   platform::SetEventPump([](int max_wait_ms) {
     forms::PumpUntil([] { return false; }, max_wait_ms);
     std::this_thread::sleep_for(std::chrono::milliseconds(max_wait_ms));
   });
   PutList("201601010000\r\nD209901010000l30001\r\n");
-  files_["/slow"] = "";
-  LoopbackServer slow([&](const std::string& target) {
+  // The first run's list is held back until the learner has closed the window and opened it
+  // again; everything else is answered at once.
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened_cv;
+    bool opened = false;
+    void Open() {
+      std::lock_guard lock(mutex);
+      opened = true;
+      opened_cv.notify_all();
+    }
+  };
+  auto gate = std::make_shared<Gate>();
+  LoopbackServer slow([&, gate](const std::string& target) {
+    if (target == kListPath) {
+      std::unique_lock lock(gate->mutex);
+      gate->opened_cv.wait(lock, [&] { return gate->opened; });
+    }
     ScriptedReply r;
-    r.delay_ms = 300;
     std::lock_guard lock(mutex_);
     r.body = files_[target];
     return r;
   });
+  // Opened at the latest as the test ends, so that the server can stop.
+  const std::unique_ptr<Gate, void (*)(Gate*)> open_at_end(gate.get(), [](Gate* g) { g->Open(); });
   platform::SetServerUrl(slow.url());
   std::vector<bool> loaded;
+  // The question, once it is asked, is answered No; the clock runs on until then.
+  int looks = 0;
+  std::function<void()> answer_when_asked = [&] {
+    const std::vector<forms::Form*> shown = forms::LoadedForms();
+    if (std::any_of(shown.begin(), shown.end(), [](forms::Form* f) { return f->Name() == "MsgBox" && f->Visible(); })) {
+      Answer({kNo});
+      in_.Wait(600000);
+    } else if (++looks < 60000) {
+      in_.Wait(10);
+      in_.Call(answer_when_asked);
+    }
+  };
   FrmUpdata::Get().Show();
   in_.Wait(150);  // the run starts and waits for the reply
   in_.Call([&] {
@@ -353,11 +390,9 @@ TEST_F(Update, ClosingDuringTheWaitEndsTheRunAndRunsNeverOverlap) {
     in_.Call([&] {
       loaded.push_back(FrmUpdata::IsLoaded());
       FrmUpdata::Get().Show();
+      gate->Open();
+      in_.Call(answer_when_asked);
     });
-    // The clock runs only while a reply is awaited: the second question comes well before this.
-    in_.Wait(1500);
-    Answer({kNo});
-    in_.Wait(600000);
   });
   forms::Pump();
   EXPECT_EQ(loaded, std::vector<bool>{false});

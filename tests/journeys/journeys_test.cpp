@@ -14,9 +14,10 @@
 //   # remove: PATH           a file of the installation taken away
 //   # line: PATH N TEXT      line N of a file of the installation replaced (GBK, CRLF kept), for
 //                            records the sample has no example of
-//   # server: closed         nothing listens (the default); answering, slow (each reply after
-//                            four seconds, past every wait of the program's but the error
-//                            report's), failing (500 to everything), cutting (replies cut short)
+//   # server: closed         nothing listens (the default); answering, slow (the update list's
+//                            reply comes only after the program has stopped waiting for it, that
+//                            is never within the journey; the rest at once), failing (500 to
+//                            everything), cutting (replies cut short)
 //   # reply: PATH TEXT       what an answering server sends for a request of PATH (others: 404)
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@
 #include <regex>
 #include <sstream>
 
+#include "frame/files.h"
 #include "platform/codepage.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/script_run.h"
@@ -202,7 +204,9 @@ TEST_P(Journey, RecordsWhatTheApprovedCopyRecords) {
       } else {
         r.status = 404;
       }
-      if (setup.server == "slow") r.delay_ms = 4000;
+      // Held back rather than late by a set time: however slowly this machine runs the program,
+      // its wait has run out first.
+      if (setup.server == "slow" && target.ends_with(frame::kUpdateListRemoteName)) r.delay_ms = -1;
       if (setup.server == "cutting") r.cut = true;
       return r;
     });

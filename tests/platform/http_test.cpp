@@ -21,9 +21,9 @@ using testing::LoopbackServer;
 using testing::ScriptedReply;
 namespace fs = std::filesystem;
 
-int64_t MsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-}
+// Requests that are meant to be answered get this long: the loopback server answers at once
+// but may not be scheduled for a while on a busy machine. Only a fault waits it out.
+constexpr int kAnswered = 60;
 
 ScriptedReply Reply(int status, std::string body) {
   ScriptedReply r;
@@ -55,7 +55,25 @@ ScriptedReply Route(const std::string& target) {
 
 class HttpLibrary : public ::testing::Test {
  protected:
-  void TearDown() override { SetEventPump(nullptr); }
+  void TearDown() override {
+    SetEventPump(nullptr);
+    SetWaitClock(nullptr);
+  }
+  // Waits measured on a clock of the test's own, which only the pump moves on: the pump is
+  // called with slices and moves the clock by each.
+  void PumpMovesTheClock(int* pumps = nullptr, int* longest = nullptr) {
+    SetWaitClock([this] { return now_; });
+    SetEventPump([this, pumps, longest](int max_wait_ms) {
+      if (pumps) ++*pumps;
+      if (longest) *longest = std::max(*longest, max_wait_ms);
+      now_ += max_wait_ms;
+    });
+  }
+  // A clock that moves on by `step` ms each time it is read, for waits without a pump.
+  void EachLookMovesTheClock(int step) {
+    SetWaitClock([this, step] { return now_ += step; });
+  }
+  int64_t now_ = 0;
   LoopbackServer server_{Route};
 };
 
@@ -81,7 +99,7 @@ TEST_F(Http, GetReturnsStatusAndRawBodyOfAnyReply) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    HttpReply r = HttpGet(server_.url() + c.path, 1);
+    HttpReply r = HttpGet(server_.url() + c.path, kAnswered);
     EXPECT_EQ(r.outcome, c.outcome);
     EXPECT_EQ(r.body, c.body);
     if (c.outcome == HttpOutcome::kComplete) {
@@ -94,7 +112,7 @@ TEST_F(Http, GetReturnsStatusAndRawBodyOfAnyReply) {
 
 TEST_F(Http, UnsafeCharactersOfTheUrlAreEscapedAndEncodedValuesArriveWhole) {
   const std::string description = "a b&c=d#e%f+中文";
-  HttpGet(server_.url() + "/up/x 中.asp?errdescript=" + UrlEncode(description) + "&errno=-5", 1);
+  HttpGet(server_.url() + "/up/x 中.asp?errdescript=" + UrlEncode(description) + "&errno=-5", kAnswered);
   ASSERT_EQ(server_.targets().size(), 1u);
   EXPECT_EQ(server_.targets()[0],
             "/up/x%20%E4%B8%AD.asp?errdescript=a%20b%26c%3Dd%23e%25f%2B%E4%B8%AD%E6%96%87&errno=-5");
@@ -110,52 +128,56 @@ TEST(UrlEncode, KeepsOnlyUnreservedCharacters) {
 TEST_F(Http, StalledReplyTimesOutOnTimeWhileThePumpRuns) {
   int pumps = 0;
   int longest = 0;
-  SetEventPump([&](int max_wait_ms) {
-    ++pumps;
-    longest = std::max(longest, max_wait_ms);
-    std::this_thread::sleep_for(std::chrono::milliseconds(max_wait_ms));
-  });
-  auto start = std::chrono::steady_clock::now();
+  PumpMovesTheClock(&pumps, &longest);
   HttpReply r = HttpGet(server_.url() + "/stall", 1);
-  int64_t ms = MsSince(start);
   EXPECT_EQ(r.outcome, HttpOutcome::kTimedOut);
   EXPECT_EQ(r.body, "");
-  EXPECT_GE(ms, 1000);
-  EXPECT_LT(ms, 1500);
+  EXPECT_GE(now_, 1000);
+  EXPECT_LT(now_, 1010);
   // The pump ran throughout, in short slices.
-  EXPECT_GE(pumps, 50);
+  EXPECT_GE(pumps, 100);
   EXPECT_LE(longest, 10);
 }
 
 TEST_F(Http, DefaultWaitTimesOutWithoutAPump) {
-  auto start = std::chrono::steady_clock::now();
+  EachLookMovesTheClock(10);
   EXPECT_EQ(HttpGet(server_.url() + "/stall", 1).outcome, HttpOutcome::kTimedOut);
-  EXPECT_GE(MsSince(start), 1000);
-  EXPECT_LT(MsSince(start), 1500);
+  // The deadline taken, then a look after each wait until it has passed.
+  EXPECT_GE(now_, 1010);
+  EXPECT_LE(now_, 1020);
 }
 
 TEST_F(Http, ZeroTimeOutGivesUpAfterTheFirstLook) {
-  auto start = std::chrono::steady_clock::now();
+  int pumps = 0;
+  PumpMovesTheClock(&pumps);
   EXPECT_EQ(HttpGet(server_.url() + "/stall", 0).outcome, HttpOutcome::kTimedOut);
-  EXPECT_LT(MsSince(start), 200);
+  EXPECT_EQ(pumps, 0);
+  EXPECT_EQ(now_, 0);
 }
 
 TEST_F(Http, AGetStartedFromThePumpRunsToItsEndInsideTheOuterWait) {
   HttpReply inner;
+  int64_t inner_end = -1;
   bool nested = false;
+  SetWaitClock([this] { return now_; });
   SetEventPump([&](int max_wait_ms) {
     if (!nested) {
       nested = true;
-      inner = HttpGet(server_.url() + "/ok", 1);
+      inner = HttpGet(server_.url() + "/ok", kAnswered);
+      inner_end = now_;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(max_wait_ms));
+    // The inner GET's slices give its reply the time to come.
+    if (inner_end < 0) std::this_thread::sleep_for(std::chrono::milliseconds(max_wait_ms));
+    now_ += max_wait_ms;
   });
-  auto start = std::chrono::steady_clock::now();
   HttpReply outer = HttpGet(server_.url() + "/stall", 1);
   EXPECT_EQ(outer.outcome, HttpOutcome::kTimedOut);
-  EXPECT_LT(MsSince(start), 1500);
   EXPECT_EQ(inner.outcome, HttpOutcome::kComplete);
   EXPECT_EQ(inner.status, 200);
+  // The outer wait keeps its own deadline: it ends at the first look past it, however long the
+  // inner one took.
+  EXPECT_GE(now_, 1000);
+  EXPECT_LE(now_, std::max<int64_t>(inner_end, 1000) + 10);
 }
 
 // Reports fired wait for the event loop to send them. The library opens with the first request
@@ -164,8 +186,8 @@ TEST_F(HttpLibrary, OpensWithTheFirstRequestSentAndStaysOpen) {
   const bool open_before = CurlIsOpen();
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
-    HttpFireAndForget(server_.url() + "/ok?a", 2);
-    HttpFireAndForget(server_.url() + "/ok?b", 2);
+    HttpFireAndForget(server_.url() + "/ok?a", kAnswered);
+    HttpFireAndForget(server_.url() + "/ok?b", kAnswered);
     // Queued only: nothing is sent, nothing opened, before the event loop's turn.
     EXPECT_EQ(CurlIsOpen(), open_before || round > 0);
     // A wait whose pump sends the reports: they end inside it while the wait's own handles
@@ -174,14 +196,15 @@ TEST_F(HttpLibrary, OpensWithTheFirstRequestSentAndStaysOpen) {
       PollFiredRequests();
       std::this_thread::sleep_for(std::chrono::milliseconds(max_wait_ms));
     });
-    EXPECT_EQ(HttpGet(server_.url() + "/ok", 2).status, 200);
+    EXPECT_EQ(HttpGet(server_.url() + "/ok", kAnswered).status, 200);
     SetEventPump(nullptr);
-    EXPECT_TRUE(WaitForFiredRequests(5000));
+    EXPECT_TRUE(WaitForFiredRequests(kAnswered * 1000));
     EXPECT_TRUE(CurlIsOpen());
   }
   EXPECT_EQ(server_.targets().size(), 6u);
 }
 
+// Failed, not timed out: they end before the first second of the wait.
 TEST(HttpFailure, ClosedPortAndBadAddressesFailAtOnce) {
   const std::string urls[] = {
       "http://127.0.0.1:" + std::to_string(testing::ClosedPort()) + "/x",
@@ -190,18 +213,19 @@ TEST(HttpFailure, ClosedPortAndBadAddressesFailAtOnce) {
   };
   for (const auto& url : urls) {
     SCOPED_TRACE(url);
-    auto start = std::chrono::steady_clock::now();
+    int64_t now = 0;
+    SetWaitClock([&] { return now += 10; });
     HttpReply r = HttpGet(url, 1);
+    SetWaitClock(nullptr);
     EXPECT_EQ(r.outcome, HttpOutcome::kFailed);
     EXPECT_FALSE(r.error.empty());
-    EXPECT_LT(MsSince(start), 500);
   }
 }
 
 TEST_F(Http, LoopbackBypassesAProxyFromTheEnvironment) {
   const std::string proxy = "http://127.0.0.1:" + std::to_string(testing::ClosedPort());
   setenv("http_proxy", proxy.c_str(), 1);
-  HttpReply r = HttpGet(server_.url() + "/ok", 1);
+  HttpReply r = HttpGet(server_.url() + "/ok", kAnswered);
   unsetenv("http_proxy");
   EXPECT_EQ(r.outcome, HttpOutcome::kComplete);
 }
@@ -293,35 +317,37 @@ TEST_F(Download, CreatesAMissingFileAndFailsForAMissingFolder) {
   EXPECT_FALSE(DownloadToFile(server_.url() + "/ok", (dir_ / "no" / "such.mxy").string()).ok);
 }
 
+// Each gives up for its own reason, long before the total time is up.
 TEST_F(Download, ClosedPortAndStalledServerGiveUp) {
   ASSERT_TRUE(WriteFileAtomic(target_, "old"));
-  auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(
-      DownloadToFile("http://127.0.0.1:" + std::to_string(testing::ClosedPort()) + "/x", target_).ok);
-  EXPECT_LT(MsSince(start), 500);
+  DownloadResult r = DownloadToFile("http://127.0.0.1:" + std::to_string(testing::ClosedPort()) + "/x", target_);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("onnect"), std::string::npos) << r.error;
 
-  start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(DownloadToFile(server_.url() + "/stall", target_, {1, 1}).ok);
-  EXPECT_LT(MsSince(start), 3000);
+  // Nothing comes for a second: the library's low-speed limit, on the real clock, ends it.
+  DownloadLimits stalled;
+  stalled.connect_timeout_seconds = 1;
+  stalled.low_speed_seconds = 1;
+  stalled.total_seconds = 30;
+  r = DownloadToFile(server_.url() + "/stall", target_, stalled);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("too slow"), std::string::npos) << r.error;
   EXPECT_EQ(*ReadFileBytes(target_), "old");
 }
 
 TEST_F(Download, TotalTimeAndSizeLimitsKeepTheOldFileAndTheWindowsAlive) {
   ASSERT_TRUE(WriteFileAtomic(target_, "old"));
   int pumps = 0;
-  SetEventPump([&](int max_wait_ms) {
-    ++pumps;
-    std::this_thread::sleep_for(std::chrono::milliseconds(max_wait_ms));
-  });
+  PumpMovesTheClock(&pumps);
   // A server that never stops sending slowly would pass the low-speed test: the total time ends it.
-  auto start = std::chrono::steady_clock::now();
   DownloadLimits slow;
   slow.total_seconds = 1;
   DownloadResult r = DownloadToFile(server_.url() + "/stall", target_, slow);
   EXPECT_FALSE(r.ok);
-  EXPECT_GE(MsSince(start), 900);
-  EXPECT_LT(MsSince(start), 3000);
-  EXPECT_GT(pumps, 10);  // windows drawn and timers run while it waits
+  EXPECT_EQ(r.error, "took longer than 1 s");
+  EXPECT_GE(now_, 1000);
+  EXPECT_LT(now_, 1010);
+  EXPECT_GE(pumps, 100);  // windows drawn and timers run while it waits
 
   DownloadLimits small;
   small.max_bytes = 10;
@@ -395,7 +421,7 @@ TEST_F(Download, RedirectsAreFollowedUpToFiveHops) {
   for (const auto& [redirects, ok] : cases) {
     SCOPED_TRACE(std::to_string(redirects) + " redirects");
     const std::string url = hops.url() + "/hop/" + std::to_string(redirects);
-    const HttpReply reply = HttpGet(url, 2);
+    const HttpReply reply = HttpGet(url, kAnswered);
     EXPECT_EQ(reply.outcome == HttpOutcome::kComplete, ok) << "a reply arrives: " << reply.error;
     EXPECT_EQ(reply.outcome == HttpOutcome::kFailed, !ok) << "the request fails";
     EXPECT_EQ(reply.body, ok ? "arrived" : "");

@@ -7,16 +7,18 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace xpexam::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Polls for up to a second.
+// Polls until the condition holds: the handlers are real programs, which take their time on a
+// busy machine. The bound only keeps a fault from hanging the test.
 template <class F>
 bool Eventually(F condition) {
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 6000; ++i) {
     if (condition()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
@@ -42,7 +44,10 @@ int ZombieChildren() {
 
 class Shell : public ::testing::Test {
  protected:
-  void TearDown() override { SetShellOpener(""); }
+  void TearDown() override {
+    SetShellOpener("");
+    SetShellStandIn(nullptr);
+  }
 };
 
 TEST_F(Shell, TheTargetIsOneArgumentNeverSeenByAShell) {
@@ -63,6 +68,30 @@ TEST_F(Shell, FailuresAreReported) {
   SetShellOpener("/nonexistent/opener");
   EXPECT_FALSE(ShellOpen("http://example.invalid/"));
   SetShellOpener("no-such-opener-on-path");
+  EXPECT_FALSE(ShellOpen("/tmp"));
+}
+
+// A stand-in is handed what the handler would be given, and nothing else; no program runs.
+TEST_F(Shell, AStandInTakesTheHandlersPlace) {
+  SetShellOpener("/nonexistent/opener");
+  std::vector<std::string> targets;
+  auto opening = std::make_shared<ShellOpening>();
+  bool starts = true;
+  SetShellStandIn([&](const std::string& target) -> std::shared_ptr<ShellOpening> {
+    targets.push_back(target);
+    return starts ? opening : nullptr;
+  });
+  EXPECT_TRUE(ShellOpen("http://example.invalid/a"));
+  EXPECT_FALSE(ShellOpen("--help"));
+  EXPECT_EQ(ShellOpenFollowed("/tmp").get(), opening.get());
+  EXPECT_EQ(ShellOpenFollowed("-x")->state(), ShellOpening::State::kNotOpened);
+  starts = false;
+  EXPECT_FALSE(ShellOpen("/tmp/b"));
+  auto refused = ShellOpenFollowed("/tmp/c");
+  EXPECT_NE(refused.get(), opening.get());
+  EXPECT_EQ(refused->state(), ShellOpening::State::kNotOpened);
+  EXPECT_EQ(targets, (std::vector<std::string>{"http://example.invalid/a", "/tmp", "/tmp/b", "/tmp/c"}));
+  SetShellStandIn(nullptr);
   EXPECT_FALSE(ShellOpen("/tmp"));
 }
 
@@ -102,9 +131,10 @@ TEST_F(Shell, AFollowedOpeningTellsWhetherTheHandlerTookTheTarget) {
     EXPECT_TRUE(Eventually([&] { return opening->state() == c.settles; })) << c.opener << " " << c.target;
   }
   // A handler that has not ended is followed still; nobody waits for it.
-  SetShellOpener(opener("slow", "sleep 0.5"));
+  SetShellOpener(opener("slow", "while [ ! -e \"$(dirname \"$0\")/go\" ]; do sleep 0.01; done"));
   auto slow = ShellOpenFollowed("/tmp");
   EXPECT_EQ(slow->state(), State::kRunning);
+  std::ofstream(dir / "go") << "";
   EXPECT_TRUE(Eventually([&] { return slow->state() == State::kOpened; }));
   EXPECT_TRUE(Eventually([] { return ZombieChildren() == 0; }));
   fs::remove_all(dir);

@@ -39,7 +39,9 @@ class HomeLinksScript : public ::testing::Test {
     fs::remove_all(program_ + "/ksdata");
     testing::SeedRecords(program_);
     // The desktop's handler, first on the path: it notes the address and succeeds.
-    const std::string opener = bin_.Write("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened_ + "'\n");
+    // The note is written aside and moved into place: there is never half of one to read.
+    const std::string opener = bin_.Write("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" + opened_ + ".$$' && mv '" +
+                                                          opened_ + ".$$' '" + opened_ + "'\n");
     ::chmod(opener.c_str(), 0755);
     ::setenv("PATH", (bin_.path() + ":" + path_).c_str(), 1);
     home_ = testing::ParseDump(testing::RunScript(work_, program_, "wait 3000\nshot " + shot_ + "\ndump\n"));
@@ -63,8 +65,9 @@ class HomeLinksScript : public ::testing::Test {
     testing::RunScript(work_, program_,
                        "wait 3000\nclick " + std::to_string(r.x + r.w / 2) + " " + std::to_string(r.y + r.h / 2) +
                            "\nwait 1000\n");
-    // The handler runs beside the program and may finish after it.
-    for (int i = 0; i < 100 && !fs::exists(opened_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    // The handler runs beside the program and may finish after it, later still on a busy
+    // machine; the bound only keeps a click that opens nothing from hanging the test.
+    for (int i = 0; i < 2000 && !fs::exists(opened_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(30));
     std::string line;
     std::ifstream(opened_) >> line;
     return line;

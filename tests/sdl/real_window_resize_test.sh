@@ -46,7 +46,8 @@ fail() {
   fi
   exit 1
 }
-# poll_for <tries> <check...>: retries the check every 50 ms. poll: for at most 10 s.
+# poll_for <tries> <check...>: retries the check every 50 ms. poll: for at most 30 s (a busy
+# machine is slow to draw; the bound only ends a wait that a fault made endless).
 poll_for() {
   tries=$1
   shift
@@ -58,13 +59,13 @@ poll_for() {
     sleep 0.05
   done
 }
-poll() { poll_for 200 "$@"; }
+poll() { poll_for 600 "$@"; }
 
 openbox --sm-disable >"$work/wm.out" 2>&1 &
 wm_pid=$!
 trap 'kill "$wm_pid" 2>/dev/null; running && kill "$pid" 2>/dev/null' EXIT
 wm_ready() { timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-poll_for 200 wm_ready || { echo "FAIL: the window manager did not start"; cat "$work/wm.out"; exit 1; }
+poll_for 600 wm_ready || { echo "FAIL: the window manager did not start"; cat "$work/wm.out"; exit 1; }
 
 # install <folder>: a copy of the sample installation with the records of a learner who used it
 # before (nothing is reported at start-up, so nothing waits for the network).

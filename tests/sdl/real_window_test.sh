@@ -43,13 +43,14 @@ fail() {
 }
 x() { timeout 5 xdotool "$@"; }
 running() { [ -n "$pid" ] && [ -e "/proc/$pid" ] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$pid/stat" 2>/dev/null; }
-# poll <check...>: retries the check every 50 ms for at most 10 s; once the program has ended,
+# poll <check...>: retries the check every 50 ms for at most 30 s (a busy machine is slow to
+# draw; the bound only ends a wait that a fault made endless); once the program has ended,
 # checks one last time.
 poll() {
   n=0
   until "$@"; do
     n=$((n + 1))
-    [ $n -lt 200 ] || return 1
+    [ $n -lt 600 ] || return 1
     if ! running; then
       "$@"
       return
@@ -61,7 +62,7 @@ poll() {
 n=0
 until timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
   n=$((n + 1))
-  [ $n -lt 200 ] || { echo "FAIL: the window manager did not start"; cat "$work/wm.out"; exit 1; }
+  [ $n -lt 600 ] || { echo "FAIL: the window manager did not start"; cat "$work/wm.out"; exit 1; }
   sleep 0.05
 done
 

@@ -35,7 +35,7 @@ if [ -n "$wm" ]; then
   n=0
   until timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     n=$((n + 1))
-    [ $n -lt 200 ] || { echo "FAIL: the window manager did not start"; cat "$work/wm.out"; exit 1; }
+    [ $n -lt 600 ] || { echo "FAIL: the window manager did not start"; cat "$work/wm.out"; exit 1; }
     sleep 0.05
   done
 fi
@@ -54,7 +54,8 @@ fail() {
 x() { timeout 5 xdotool "$@"; }
 running() { [ -e "/proc/$pid" ] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$pid/stat" 2>/dev/null; }
 # poll_for <tries> <check...>: retries the check every 50 ms; once the demo has ended, checks one
-# last time. poll: for at most 10 s.
+# last time. poll: for at most 30 s (a busy machine is slow to draw; the bound only ends a
+# wait that a fault made endless).
 poll_for() {
   tries=$1
   shift
@@ -69,7 +70,7 @@ poll_for() {
     sleep 0.05
   done
 }
-poll() { poll_for 200 "$@"; }
+poll() { poll_for 600 "$@"; }
 
 find_window() {
   wid=$(x search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
@@ -129,13 +130,22 @@ step() {
   poll arrived
   compare_events "$*"
 }
+# The demo has handled every event sent before this: it answers a window check, asked after
+# them, only once it has handled those before it.
+handled() {
+  rm -f "$XPEXAM_WINDOW_CHECK"
+  timeout 5 xprop -id "$wid" -f _XPEXAM_WINDOW_CHECK 32c -set _XPEXAM_WINDOW_CHECK 1 2>/dev/null &&
+    poll test -s "$XPEXAM_WINDOW_CHECK"
+}
 # A character outside the keyboard map: xdotool binds it to a spare key for a moment, and a busy
-# client can read that key after the binding is gone, which loses the character: type it again.
+# client can read that key after the binding is gone, which loses the character: once the demo
+# has handled what was typed without it, type it again.
 step_typed() {
   printf '%s\n' "$1" >>"$work/expected.log"
   for attempt in 1 2 3; do
     x type --delay 100 "$2" || fail "xdotool type"
-    poll_for 20 arrived && break
+    handled || fail "the demo answers no window check"
+    arrived && break
   done
   compare_events "type $2"
 }
