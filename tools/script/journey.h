@@ -24,12 +24,15 @@ struct JourneyOptions {
   std::string work_dir;
   // Where each checkpoint's screen goes as NN.png; empty: no pictures.
   std::string shots_dir;
+  // The screen without the pointer (the windows' line tells where it is and its shape), hashed
+  // a word at a time: for records of thousands of checkpoints.
+  bool quick_screen = false;
 };
 
 class JourneyRecorder {
  public:
   JourneyRecorder(JourneyOptions options, std::ostream& out);
-  // Writes checkpoint `label` (at script line `line`): its changes since the one before.
+  // Writes checkpoint `label` (at script line `line`; 0: no script): its changes since the one before.
   void Checkpoint(int line, const std::string& label);
 
  private:
