@@ -339,20 +339,17 @@ void JourneyRecorder::Checkpoint(int line, const std::string& label) {
   WriteFileChanges(files);
   files_ = files;
 
-  if (!options_.requests_file.empty()) {
-    // A report goes out in the background as the network lets it: once those sent have ended,
-    // the server has seen them, however slowly this machine ran the program.
-    platform::WaitForFiredRequests(6000);
-    std::ifstream in(options_.requests_file, std::ios::binary);
+  if (options_.take_requests) {
+    // A report goes out from the event loop once the frame of the moment is on the screen: those
+    // fired are sent now, with no time passing, so that the server has seen them. Each turn
+    // sends or serves one step further; a few cover the connection, the request and its reading.
+    for (int turn = 0; turn < 4; ++turn) platform::PollFiredRequests();
     // Requests made side by side reach the server in either order: those since the checkpoint
     // before are written sorted.
-    size_t n = 0;
     std::vector<std::string> fresh;
-    for (std::string request; std::getline(in, request); ++n)
-      if (n >= requests_seen_) fresh.push_back(Normalise(request));
+    for (const std::string& line : options_.take_requests()) fresh.push_back(Normalise(line));
     std::sort(fresh.begin(), fresh.end());
-    for (const auto& request : fresh) out_ << "request " << request << "\n";
-    requests_seen_ = std::max(requests_seen_, n);
+    for (const auto& line : fresh) out_ << line << "\n";
   }
   out_.flush();
 }
