@@ -200,8 +200,6 @@ Transfer RunTransfer(const CurlApi& curl, CURLM* multi, CURL* easy, int64_t dead
     curl.multi_perform(multi, &running);
     int queued = 0;
     if (CURLMsg* msg = curl.multi_info_read(multi, &queued); msg && msg->msg == CURLMSG_DONE && msg->easy_handle == easy)
-void SetWaitClock(WaitClock clock) { WaitClockSlot() = std::move(clock); }
-
       return {false, false, msg->data.result};
     const int64_t now = NowMs();
     const int64_t remaining = deadline - now;
@@ -236,6 +234,8 @@ void SetServerUrl(std::string url) {
 }
 
 void SetEventPump(EventPump pump) { Pump() = std::move(pump); }
+
+void SetWaitClock(WaitClock clock) { WaitClockSlot() = std::move(clock); }
 
 void SetIdleWait(IdleWait wait) { IdleWaitSlot() = std::move(wait); }
 

@@ -344,51 +344,11 @@ TEST_F(Update, AListThatCannotBeFetchedStopsTheRun) {
 }
 
 TEST_F(Update, ClosingDuringTheWaitEndsTheRunAndRunsNeverOverlap) {
-  // The window's events keep coming while a reply is awaited; the virtual clock runs meanwhile.
-  platform::SetEventPump([](int max_wait_ms) {
-    forms::PumpUntil([] { return false; }, max_wait_ms);
-    std::this_thread::sleep_for(std::chrono::milliseconds(max_wait_ms));
-  });
+  // The window's events keep coming while the list reply is awaited.
+  platform::SetEventPump([](int max_wait_ms) { forms::PumpUntil([] { return false; }, max_wait_ms); });
   PutList("201601010000\r\nD209901010000l30001\r\n");
-  // The first run's list is held back until the learner has closed the window and opened it
-  // again; everything else is answered at once.
-  struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened_cv;
-    bool opened = false;
-    void Open() {
-      std::lock_guard lock(mutex);
-      opened = true;
-      opened_cv.notify_all();
-    }
-  };
-  auto gate = std::make_shared<Gate>();
-  LoopbackServer slow([&, gate](const std::string& target) {
-    if (target == kListPath) {
-      std::unique_lock lock(gate->mutex);
-      gate->opened_cv.wait(lock, [&] { return gate->opened; });
-    }
-    ScriptedReply r;
-    std::lock_guard lock(mutex_);
-    r.body = files_[target];
-    return r;
-  });
-  // Opened at the latest as the test ends, so that the server can stop.
-  const std::unique_ptr<Gate, void (*)(Gate*)> open_at_end(gate.get(), [](Gate* g) { g->Open(); });
-  platform::SetServerUrl(slow.url());
+  delay_ms_ = 300;
   std::vector<bool> loaded;
-  // The question, once it is asked, is answered No; the clock runs on until then.
-  int looks = 0;
-  std::function<void()> answer_when_asked = [&] {
-    const std::vector<forms::Form*> shown = forms::LoadedForms();
-    if (std::any_of(shown.begin(), shown.end(), [](forms::Form* f) { return f->Name() == "MsgBox" && f->Visible(); })) {
-      Answer({kNo});
-      in_.Wait(600000);
-    } else if (++looks < 60000) {
-      in_.Wait(10);
-      in_.Call(answer_when_asked);
-    }
-  };
   FrmUpdata::Get().Show();
   in_.Wait(150);  // the run starts and waits for the reply
   in_.Call([&] {
@@ -398,9 +358,11 @@ TEST_F(Update, ClosingDuringTheWaitEndsTheRunAndRunsNeverOverlap) {
     in_.Call([&] {
       loaded.push_back(FrmUpdata::IsLoaded());
       FrmUpdata::Get().Show();
-      gate->Open();
-      in_.Call(answer_when_asked);
     });
+    // The clock runs only while a reply is awaited: the second question comes well before this.
+    in_.Wait(1500);
+    Answer({kNo});
+    in_.Wait(600000);
   });
   forms::Pump();
   EXPECT_EQ(loaded, std::vector<bool>{false});
