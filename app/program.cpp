@@ -21,20 +21,16 @@
 #include "frame/installation.h"
 #include "frame/settings.h"
 #include "home/home_screen.h"
-#include "platform/http.h"
 #include "session/question_bar.h"
 #include "session/hooks.h"
 
 namespace xpexam::app {
 namespace {
 
-// The scenario runner starts the program from inside the program folder. Its clock is virtual:
-// a report's network wait must not run the script's input, or where the script's actions land
-// would depend on how fast the network answers.
+// The scenario runner starts the program from inside the program folder.
 const forms::ProgramRegistration kEntry{[] {
   char cwd[PATH_MAX];
   if (::getcwd(cwd, sizeof cwd)) frame::editInstallation().SetAppPath(cwd);
-  platform::SetEventPump(nullptr);
   StartProgram();
 }};
 

@@ -123,6 +123,9 @@ class Backend {
   virtual void RestoreHost() {}
   // A backend with a virtual clock gives the date and time that goes with it.
   virtual std::function<platform::DateTime()> WallClock() { return {}; }
+  // Lets ms pass on a virtual clock without taking input (a wait that may run no event);
+  // false for a real clock, which runs by itself.
+  virtual bool Sleep(int64_t /*ms*/) { return false; }
 };
 
 }  // namespace xpexam::forms

@@ -122,14 +122,19 @@ Backend::Wait WaitAndDispatch(int64_t deadline_ms) {
   return got;
 }
 
+// How long a wait for input may last while requests sent in the background are in flight: they
+// go on, and are given up on time, only between waits.
+constexpr int64_t kNetworkSliceMs = 10;
+
 // One turn of a waiting loop: a due timer fires; otherwise the screen is brought up to date,
-// finished network requests report, and one input event is waited for until `limit` or the
-// next timer.
+// requests sent in the background go on, and one input event is waited for until `limit`, the
+// next timer or, while a request is in flight, a short slice.
 Backend::Wait Step(int64_t limit_ms) {
   if (detail::FireDueTimer()) return Backend::Wait::kEvent;
   PresentIfChanged();
-  platform::PollFiredRequests();
-  return WaitAndDispatch(std::min(limit_ms, detail::NextTimerDue()));
+  int64_t until = std::min(limit_ms, detail::NextTimerDue());
+  if (platform::PollFiredRequests()) until = std::min(until, detail::Now() + kNetworkSliceMs);
+  return WaitAndDispatch(until);
 }
 
 // Runs one loop level: End() inside unwinds to the outermost level, where the loop gives false.
@@ -195,6 +200,7 @@ void InstallBackend(std::unique_ptr<Backend> backend) {
   platform::SetClockSource({[] { return S().backend->NowMs(); }, S().backend->WallClock()});
   // Network waits keep the windows alive through this runtime's loop.
   platform::SetEventPump(real ? platform::EventPump(PumpEvents) : platform::EventPump());
+  platform::SetIdleWait(real ? platform::IdleWait([](int ms) { return S().backend->Sleep(ms); }) : platform::IdleWait());
   detail::Invalidate();
 }
 

@@ -81,6 +81,24 @@ void HeadlessBackend::SetPointer(int shape, const PicturePtr& custom) {
   icon_ = custom;
 }
 
+bool HeadlessBackend::Sleep(int64_t ms) {
+  // The script's waits run on while the program takes no input; input queued between them
+  // waits its turn, late as it would be.
+  for (auto it = queue_.begin(); ms > 0 && it != queue_.end();) {
+    if (!it->wait) {
+      ++it;
+      continue;
+    }
+    const int64_t used = std::min(ms, it->ms);
+    it->ms -= used;
+    ms -= used;
+    now_ += used;
+    it = it->ms == 0 ? queue_.erase(it) : it + 1;
+  }
+  now_ += std::max<int64_t>(ms, 0);
+  return true;
+}
+
 std::function<platform::DateTime()> HeadlessBackend::WallClock() {
   return [this] { return AddSeconds(start_, now_ / 1000); };
 }

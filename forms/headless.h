@@ -40,6 +40,7 @@ class HeadlessBackend : public Backend {
   void MinimizeHost() override { host_minimized_ = true; }
   void RestoreHost() override { host_minimized_ = false; }
   std::function<platform::DateTime()> WallClock() override;
+  bool Sleep(int64_t ms) override;
   void SetHostWindow(const std::string& title, const PicturePtr& icon) override {
     host_title_ = title;
     host_icon_ = icon;

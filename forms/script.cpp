@@ -96,6 +96,13 @@ std::optional<ScriptError> ParseScript(const std::string& text, const ScriptOpti
   // Modifier keys put down by keydown stay held until their keyup: every input in between
   // carries them, so that a chord can be played in either order.
   int held = 0;
+  // After `offset DX DY [X Y W H]`, the places the script names (inside the rectangle, when it
+  // gives one) are where they were before a window there was moved by DX, DY.
+  struct Offset {
+    long long dx = 0, dy = 0;
+    bool inside_only = false;
+    long long x = 0, y = 0, w = 0, h = 0;
+  } offset;
   while (std::getline(in, raw)) {
     ++number;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -129,11 +136,24 @@ std::optional<ScriptError> ParseScript(const std::string& text, const ScriptOpti
     auto coords = [&](int& x, int& y) -> bool {
       long long lx = 0, ly = 0;
       if (w.size() < 3 || !Integer(w[1], lx) || !Integer(w[2], ly)) return false;
+      if (!offset.inside_only ||
+          (lx >= offset.x && lx < offset.x + offset.w && ly >= offset.y && ly < offset.y + offset.h)) {
+        lx += offset.dx;
+        ly += offset.dy;
+      }
       x = static_cast<int>(lx);
       y = static_cast<int>(ly);
       return true;
     };
-    if (cmd == "wait") {
+    if (cmd == "offset") {
+      Offset o;
+      const bool rect = w.size() == 7;
+      if ((w.size() != 3 && !rect) || !Integer(w[1], o.dx) || !Integer(w[2], o.dy) ||
+          (rect && (!Integer(w[3], o.x) || !Integer(w[4], o.y) || !Integer(w[5], o.w) || !Integer(w[6], o.h))))
+        return fail("offset needs DX DY, and may add X Y W H");
+      o.inside_only = rect;
+      offset = o;
+    } else if (cmd == "wait") {
       long long ms = 0;
       if (w.size() != 2 || !Integer(w[1], ms) || ms < 0) return fail("wait needs a number of milliseconds");
       commands.push_back({number, [ms](HeadlessBackend& b) { b.Wait(ms); }});

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/curl_api.h"
 #include "platform/textfile.h"
 
@@ -45,10 +46,22 @@ WaitClock& WaitClockSlot() {
   return clock;
 }
 
-int64_t NowMs() {
-  if (WaitClockSlot()) return WaitClockSlot()();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+int64_t NowMs() { return WaitClockSlot() ? WaitClockSlot()() : TickCount(); }
+
+IdleWait& IdleWaitSlot() {
+  static IdleWait wait;
+  return wait;
+}
+
+NetworkStandIn& StandIn() {
+  static NetworkStandIn stand_in;
+  return stand_in;
+}
+
+// Lets the stand-in server answer what has come since it last looked.
+void Serve() {
+  // A copy: serving must not pull the ground from under itself.
+  if (const auto serve = StandIn().serve) serve();
 }
 
 constexpr const char* kNoLibrary = "the HTTP library cannot be loaded";
@@ -139,7 +152,9 @@ bool SetCommonOptions(const CurlApi& curl, CURL* h, const std::string& url, char
          curl.easy_setopt(h, CURLOPT_PROTOCOLS_STR, kWebProtocols) == CURLE_OK &&
          curl.easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols) == CURLE_OK &&
          curl.easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
-         curl.easy_setopt(h, CURLOPT_MAXREDIRS, 5L) == CURLE_OK;
+         curl.easy_setopt(h, CURLOPT_MAXREDIRS, 5L) == CURLE_OK &&
+         (StandIn().socket_path.empty() ||
+          curl.easy_setopt(h, CURLOPT_UNIX_SOCKET_PATH, StandIn().socket_path.c_str()) == CURLE_OK);
 }
 
 std::string ErrorText(const CurlApi& curl, CURLcode code, const char* buffer) {
@@ -155,7 +170,7 @@ size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
 struct Fired {
   std::vector<std::pair<std::string, int>> queued;  // url, time-out in seconds
   CURLM* multi = nullptr;
-  int in_flight = 0;
+  std::vector<std::pair<CURL*, int64_t>> in_flight;  // handle, the tick it is abandoned at
 };
 Fired& FiredRequests() {
   // Never destroyed: cleaning up the library is no work for the program's exit.
@@ -165,29 +180,47 @@ Fired& FiredRequests() {
 
 struct Transfer {
   bool timed_out = false;
+  bool too_slow = false;
   CURLcode code = CURLE_OK;
 };
 
-// Drives the one transfer attached to multi until it ends or the deadline passes, running the
-// event pump between slices so that windows are drawn and timers fire meanwhile.
-Transfer RunTransfer(const CurlApi& curl, CURLM* multi, CURL* easy, int64_t deadline_ms, bool pump_events = true) {
-  // A copy, so that a pump that replaces itself does not pull the ground from under us.
+// Drives the one transfer attached to multi until it ends, the deadline (a tick) passes or,
+// with low_speed_seconds, a stretch of that many seconds brings fewer than 100 bytes a second.
+// The event pump runs between slices so that windows are drawn and timers fire meanwhile.
+Transfer RunTransfer(const CurlApi& curl, CURLM* multi, CURL* easy, int64_t deadline, int low_speed_seconds = 0,
+                     bool pump_events = true) {
+  // Copies, so that a pump that replaces itself does not pull the ground from under us.
   const EventPump pump = pump_events ? Pump() : EventPump();
+  const IdleWait idle = pump_events ? IdleWait() : IdleWaitSlot();
+  int64_t stretch_start = NowMs();
+  curl_off_t stretch_bytes = 0;
   for (;;) {
+    Serve();
     int running = 0;
     curl.multi_perform(multi, &running);
     int queued = 0;
     if (CURLMsg* msg = curl.multi_info_read(multi, &queued); msg && msg->msg == CURLMSG_DONE && msg->easy_handle == easy)
-      return {false, msg->data.result};
-    const int64_t remaining = deadline_ms - NowMs();
-    if (remaining <= 0) return {true, CURLE_OPERATION_TIMEDOUT};
+      return {false, false, msg->data.result};
+    const int64_t now = NowMs();
+    const int64_t remaining = deadline - now;
+    if (remaining <= 0) return {true, false, CURLE_OPERATION_TIMEDOUT};
+    if (low_speed_seconds > 0) {
+      curl_off_t bytes = 0;
+      curl.easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &bytes);
+      if (bytes - stretch_bytes >= static_cast<curl_off_t>(kLowSpeedBytesPerSecond) * low_speed_seconds) {
+        stretch_start = now;
+        stretch_bytes = bytes;
+      } else if (now - stretch_start >= low_speed_seconds * 1000LL) {
+        return {false, true, CURLE_OPERATION_TIMEDOUT};
+      }
+    }
     long curl_wants = -1;
     curl.multi_timeout(multi, &curl_wants);
-    long wait = std::min<long>(kSliceMs, remaining);
+    long wait = static_cast<long>(std::min<int64_t>(kSliceMs, remaining));
     if (curl_wants >= 0) wait = std::min(wait, curl_wants);
     if (pump)
       pump(static_cast<int>(wait));
-    else
+    else if (!(idle && idle(static_cast<int>(wait))))
       curl.multi_poll(multi, nullptr, 0, static_cast<int>(wait), nullptr);
   }
 }
@@ -204,6 +237,10 @@ void SetEventPump(EventPump pump) { Pump() = std::move(pump); }
 
 void SetWaitClock(WaitClock clock) { WaitClockSlot() = std::move(clock); }
 
+void SetIdleWait(IdleWait wait) { IdleWaitSlot() = std::move(wait); }
+
+void SetNetworkStandIn(NetworkStandIn stand_in) { StandIn() = std::move(stand_in); }
+
 void PumpEvents(int max_wait_ms) {
   max_wait_ms = std::max(max_wait_ms, 0);
   // A copy, for the same reason as in HttpGet.
@@ -214,8 +251,10 @@ void PumpEvents(int max_wait_ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(max_wait_ms));
 }
 
-HttpReply HttpGet(const std::string& url, int timeout_seconds) {
-  const int64_t deadline = NowMs() + 1000LL * std::max(timeout_seconds, 0);
+namespace {
+
+HttpReply Get(const std::string& url, int timeout_seconds) {
+  const int64_t deadline = NowMs() + std::max(timeout_seconds, 0) * 1000LL;
   HttpReply reply;
   const CurlApi* api = Curl();
   if (!api) {
@@ -251,6 +290,15 @@ HttpReply HttpGet(const std::string& url, int timeout_seconds) {
   return reply;
 }
 
+}  // namespace
+
+HttpReply HttpGet(const std::string& url, int timeout_seconds) {
+  HttpReply reply = Get(url, timeout_seconds);
+  // The connection is closed now: the stand-in sees a request given up when it was.
+  Serve();
+  return reply;
+}
+
 void HttpFireAndForget(const std::string& url, int timeout_seconds) {
   FiredRequests().queued.emplace_back(url, timeout_seconds);
 }
@@ -268,11 +316,9 @@ void StartQueued(Fired& f) {
     Easy easy(curl.easy_init(), EasyDeleter{&curl});
     if (!easy || !SetCommonOptions(curl, easy.get(), url, nullptr) ||
         curl.easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, Discard) != CURLE_OK ||
-        curl.easy_setopt(easy.get(), CURLOPT_TIMEOUT_MS, std::max(timeout_seconds, 1) * 1000L) != CURLE_OK ||
         curl.multi_add_handle(f.multi, easy.get()) != CURLM_OK)
       continue;
-    easy.release();
-    ++f.in_flight;
+    f.in_flight.emplace_back(easy.release(), TickCount() + std::max(timeout_seconds, 1) * 1000LL);
   }
   f.queued.clear();
 }
@@ -282,19 +328,27 @@ void StartQueued(Fired& f) {
 bool PollFiredRequests() {
   Fired& f = FiredRequests();
   if (!f.queued.empty()) StartQueued(f);
-  if (f.in_flight == 0) return false;
+  if (f.in_flight.empty()) return false;
   const CurlApi& curl = *Curl();
+  Serve();
   int running = 0;
   curl.multi_perform(f.multi, &running);
   int queued = 0;
-  while (CURLMsg* msg = curl.multi_info_read(f.multi, &queued)) {
-    if (msg->msg != CURLMSG_DONE) continue;
-    CURL* done = msg->easy_handle;
-    curl.multi_remove_handle(f.multi, done);
-    curl.easy_cleanup(done);
-    --f.in_flight;
-  }
-  return f.in_flight > 0;
+  std::vector<CURL*> ended;
+  while (CURLMsg* msg = curl.multi_info_read(f.multi, &queued))
+    if (msg->msg == CURLMSG_DONE) ended.push_back(msg->easy_handle);
+  // Those whose time is up are abandoned as well.
+  const int64_t now = TickCount();
+  const size_t before = f.in_flight.size();
+  std::erase_if(f.in_flight, [&](const std::pair<CURL*, int64_t>& r) {
+    if (std::find(ended.begin(), ended.end(), r.first) == ended.end() && now < r.second) return false;
+    curl.multi_remove_handle(f.multi, r.first);
+    curl.easy_cleanup(r.first);
+    return true;
+  });
+  // Their connections are closed now: the stand-in sees a request given up when it was.
+  if (f.in_flight.size() < before) Serve();
+  return !f.in_flight.empty();
 }
 
 bool WaitForFiredRequests(int timeout_ms) {
@@ -328,29 +382,33 @@ DownloadResult DownloadToFile(const std::string& url, const std::string& path, D
   ::fcntl(sink.fd, F_SETFD, FD_CLOEXEC);
   sink.max_bytes = std::max(limits.max_bytes, 0LL);
 
-  const int64_t deadline = NowMs() + 1000LL * std::max(limits.total_seconds, 0);
+  const int64_t deadline = NowMs() + std::max(limits.total_seconds, 0) * 1000LL;
   char error_buffer[CURL_ERROR_SIZE] = {};
   Easy easy(curl.easy_init(), EasyDeleter{&curl});
   Multi owner(curl.multi_init(), MultiDeleter{&curl});
-  Transfer t{false, CURLE_FAILED_INIT};
+  Transfer t{false, false, CURLE_FAILED_INIT};
   if (easy && owner && SetCommonOptions(curl, easy.get(), url, error_buffer) &&
       curl.easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, WriteToSink) == CURLE_OK &&
       curl.easy_setopt(easy.get(), CURLOPT_WRITEDATA, &sink) == CURLE_OK &&
       curl.easy_setopt(easy.get(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.max_bytes)) == CURLE_OK &&
       curl.easy_setopt(easy.get(), CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.connect_timeout_seconds)) ==
           CURLE_OK &&
-      curl.easy_setopt(easy.get(), CURLOPT_LOW_SPEED_LIMIT, 100L) == CURLE_OK &&
-      curl.easy_setopt(easy.get(), CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.low_speed_seconds)) ==
-          CURLE_OK &&
       curl.multi_add_handle(owner.get(), easy.get()) == CURLM_OK) {
     Attached attached{curl, owner.get(), easy.get()};
-    t = RunTransfer(curl, owner.get(), easy.get(), deadline, limits.pump_events);
+    t = RunTransfer(curl, owner.get(), easy.get(), deadline, limits.low_speed_seconds, limits.pump_events);
     curl.easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &result.status);
   }
+  // The connection is closed now: the stand-in sees a request given up when it was.
+  owner.reset();
+  easy.reset();
+  Serve();
 
   bool ok = !t.timed_out && t.code == CURLE_OK && result.status >= 200 && result.status < 300;
   if (t.timed_out)
     result.error = "took longer than " + std::to_string(limits.total_seconds) + " s";
+  else if (t.too_slow)
+    result.error = "Operation too slow. Less than " + std::to_string(kLowSpeedBytesPerSecond) +
+                   " bytes/sec transferred the last " + std::to_string(limits.low_speed_seconds) + " seconds";
   else if (sink.too_big || t.code == CURLE_FILESIZE_EXCEEDED)
     result.error = "larger than " + std::to_string(sink.max_bytes) + " bytes";
   else if (t.code != CURLE_OK)

@@ -24,9 +24,28 @@ void PumpEvents(int max_wait_ms);
 
 // The clock in milliseconds that the waits of HttpGet and the total time of DownloadToFile are
 // measured on; tests drive their own from the pump. An empty one restores the steady clock.
-// The library's own connect and low-speed limits keep to the real clock.
+// Without one the program's clock (platform::TickCount) measures them.
 using WaitClock = std::function<int64_t()>;
 void SetWaitClock(WaitClock clock);
+
+// Lets up to max_wait_ms pass where a wait may run no window event (a download while a window
+// is being loaded); true when it did. Empty, or false: the network's own poll waits, waking
+// early when data comes. A virtual clock installs its own, so that such a wait takes its time.
+using IdleWait = std::function<bool(int max_wait_ms)>;
+void SetIdleWait(IdleWait wait);
+
+// Every wait and limit below is measured with the program's clock (platform::TickCount), so
+// that under a virtual clock a request takes the time the script gives it.
+
+// A stand-in for the network, for the scenario runner: every request goes to the server
+// listening on the Unix socket socket_path, whatever its address, and serve runs on the
+// program's thread before each look at the transfers, so that the server answers in the
+// program's own time. An empty socket_path restores the network.
+struct NetworkStandIn {
+  std::string socket_path;
+  std::function<void()> serve;
+};
+void SetNetworkStandIn(NetworkStandIn stand_in);
 
 enum class HttpOutcome {
   kComplete,  // a reply arrived, whatever its status
@@ -59,7 +78,8 @@ bool WaitForFiredRequests(int timeout_ms);
 
 struct DownloadLimits {
   int connect_timeout_seconds = 15;
-  // The download is abandoned when fewer than 100 bytes a second arrive for this long.
+  // The download is abandoned when fewer than 100 bytes a second arrive for this long
+  // (kLowSpeedBytesPerSecond).
   int low_speed_seconds = 30;
   // ... when the whole transfer lasts longer than this,
   int total_seconds = 300;
@@ -74,6 +94,8 @@ struct DownloadResult {
   long status = 0;
   std::string error;
 };
+
+inline constexpr int kLowSpeedBytesPerSecond = 100;
 
 // Downloads url to path (resolved as by ResolvePath). The reply goes to a temporary file in
 // the same folder which replaces the target only after a complete 2xx reply within the

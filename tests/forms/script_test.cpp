@@ -42,6 +42,9 @@ TEST(Script, BadLinesAreReportedWithTheirNumber) {
       {"screen 0x600\n", 1},
       {"screen 800x600 1\n", 1},
       {"screen 800x-600\n", 1},
+      {"offset 10\n", 1},
+      {"offset 1 2 3 4 5\n", 1},
+
   };
   for (const Case& c : cases) {
     std::vector<ScriptCommand> commands;
@@ -106,6 +109,36 @@ TEST(Script, ModifierKeysStayHeldFromTheirKeyDownToTheirKeyUp) {
     EXPECT_EQ(FrmKeyLog::Get().log, c.events) << c.script;
     FrmKeyLog::Get().Unload();
   }
+}
+
+// Where the pointer went, in pixels.
+class FrmPointerLog : public FormOf<FrmPointerLog> {
+ public:
+  std::string log;
+  FrmPointerLog() {
+    SetBorderStyle(forms::WindowBorder::kNone);
+    Move(0, 0, 12000, 9000);
+  }
+
+ protected:
+  void Form_MouseMove(int, int, double x, double y) override {
+    log += std::to_string(static_cast<int>(x / 15)) + "," + std::to_string(static_cast<int>(y / 15)) + " ";
+  }
+};
+
+// A script written for a window where it stood plays on where it was moved to: every place
+// after an offset, or only those inside its rectangle, moves with it, until `offset 0 0`.
+TEST(Script, AnOffsetMovesThePlacesAfterIt) {
+  HeadlessSession session(800, 600);
+  std::vector<ScriptCommand> commands;
+  ASSERT_FALSE(ParseScript("move 5 5\noffset 10 -2\nmove 5 5\noffset 100 0 50 50 20 20\nmove 60 60\nmove 70 60\n"
+                           "move 10 10\noffset 0 0\nmove 1 1\n",
+                           {}, commands));
+  for (auto& command : commands) command.queue(session.Input());
+  FrmPointerLog::Get().Show();
+  forms::Pump();
+  EXPECT_EQ(FrmPointerLog::Get().log, "5,5 15,3 160,60 70,60 10,10 1,1 ");
+  FrmPointerLog::Get().Unload();
 }
 
 class FrmScripted : public FormOf<FrmScripted> {

@@ -1,4 +1,4 @@
-// The question-bank update against a loopback server: the checks that stop, the learner's No,
+// The question-bank update against a server that answers on the virtual clock: the checks that stop, the learner's No,
 // the downloads into the four folders, a missing file, names that would leave their folder,
 // the self-update hand-off, the installed list and the final message.
 #include "home/update_window.h"
@@ -25,6 +25,7 @@
 #include "tests/frame/common_windows_fixture.h"
 #include "tests/home/update_window_access.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/stand_in_server.h"
 
 namespace xpexam::home {
 namespace {
@@ -33,8 +34,9 @@ using namespace frame;
 namespace testing = frame::testing;
 
 namespace fs = std::filesystem;
-using xpexam::testing::LoopbackServer;
-using xpexam::testing::ScriptedReply;
+using xpexam::testing::NetworkStandInScope;
+using xpexam::testing::StandInReply;
+using xpexam::testing::StandInServer;
 
 constexpr const char* kModule = "/up/tolqa/WindowsXP/";
 constexpr const char* kListPath = "/up/tolqa/WindowsXP/tkdata/288895.txt";
@@ -53,7 +55,7 @@ void PrintTo(const Box& b, std::ostream* os) { *os << b.prompt << " / " << b.but
 class Update : public testing::CommonWindowsTest {
  protected:
   Update() : CommonWindowsTest(15, "prog") {
-    platform::SetServerUrl(server_.url());
+    platform::SetServerUrl("http://127.0.0.1:9");
     // Replies are awaited without pumping window events (the queue of a test runs out), except
     // where a test installs a pump of its own.
     platform::SetEventPump(nullptr);
@@ -87,7 +89,7 @@ class Update : public testing::CommonWindowsTest {
     files_[path] = std::move(body);
   }
   void PutList(const std::string& text) { Put(kListPath, platform::Utf8ToGbk(text)); }
-  std::vector<std::string> Requests() { return server_.targets(); }
+  std::vector<std::string> Requests() { return server_.Targets(); }
 
   // The home screen's update button, then the run one tick later; the learner answers the
   // system message boxes in turn with keys.
@@ -142,9 +144,11 @@ class Update : public testing::CommonWindowsTest {
   std::mutex mutex_;
   std::map<std::string, std::string> files_;
   std::map<std::string, int> fail_after_;  // path: requests served before it answers 500
-  LoopbackServer server_{[this](const std::string& target) {
+  int64_t delay_ms_ = 0;                    // each reply this long after its request
+  StandInServer server_{"/tmp/xpexam-update-" + std::to_string(::getpid()) + ".sock", [this](const std::string& target) {
     std::lock_guard lock(mutex_);
-    ScriptedReply r;
+    StandInReply r;
+    r.delay_ms = delay_ms_;
     auto it = files_.find(target);
     if (it == files_.end()) {
       r.status = 404;
@@ -159,6 +163,7 @@ class Update : public testing::CommonWindowsTest {
     r.body = it->second;
     return r;
   }};
+  NetworkStandInScope stand_in_{server_};
   std::vector<Box> boxes_;
 };
 
@@ -202,8 +207,11 @@ TEST_F(Update, ChecksThatStopWithoutAQuestion) {
     forms::ResetRuntime();
     files_.erase(kListPath);
     if (c.list) PutList(*c.list);
-    platform::SetServerUrl(c.reachable ? server_.url() : "http://127.0.0.1:" + std::to_string(xpexam::testing::ClosedPort()));
+    platform::SetServerUrl("http://127.0.0.1:" + std::to_string(xpexam::testing::ClosedPort()));
+    // Unreachable: the network itself, with nothing listening.
+    if (!c.reachable) platform::SetNetworkStandIn({});
     OpenAndRun();
+    if (!c.reachable) platform::SetNetworkStandIn({server_.SocketPath(), [this] { server_.Serve(); }});
     EXPECT_TRUE(FrmUpdata::Get().Visible()) << c.name;
     EXPECT_EQ(Ui(FrmUpdata::Get()).Label2.Caption(), c.label2) << c.name;
     const bool failed = c.label2 == FrmUpdata::kRetryText;
@@ -336,51 +344,11 @@ TEST_F(Update, AListThatCannotBeFetchedStopsTheRun) {
 }
 
 TEST_F(Update, ClosingDuringTheWaitEndsTheRunAndRunsNeverOverlap) {
-  // The window's events keep coming while a reply is awaited; the virtual clock runs meanwhile.
-  platform::SetEventPump([](int max_wait_ms) {
-    forms::PumpUntil([] { return false; }, max_wait_ms);
-    std::this_thread::sleep_for(std::chrono::milliseconds(max_wait_ms));
-  });
+  // The window's events keep coming while the list reply is awaited.
+  platform::SetEventPump([](int max_wait_ms) { forms::PumpUntil([] { return false; }, max_wait_ms); });
   PutList("201601010000\r\nD209901010000l30001\r\n");
-  // The first run's list is held back until the learner has closed the window and opened it
-  // again; everything else is answered at once.
-  struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened_cv;
-    bool opened = false;
-    void Open() {
-      std::lock_guard lock(mutex);
-      opened = true;
-      opened_cv.notify_all();
-    }
-  };
-  auto gate = std::make_shared<Gate>();
-  LoopbackServer slow([&, gate](const std::string& target) {
-    if (target == kListPath) {
-      std::unique_lock lock(gate->mutex);
-      gate->opened_cv.wait(lock, [&] { return gate->opened; });
-    }
-    ScriptedReply r;
-    std::lock_guard lock(mutex_);
-    r.body = files_[target];
-    return r;
-  });
-  // Opened at the latest as the test ends, so that the server can stop.
-  const std::unique_ptr<Gate, void (*)(Gate*)> open_at_end(gate.get(), [](Gate* g) { g->Open(); });
-  platform::SetServerUrl(slow.url());
+  delay_ms_ = 300;
   std::vector<bool> loaded;
-  // The question, once it is asked, is answered No; the clock runs on until then.
-  int looks = 0;
-  std::function<void()> answer_when_asked = [&] {
-    const std::vector<forms::Form*> shown = forms::LoadedForms();
-    if (std::any_of(shown.begin(), shown.end(), [](forms::Form* f) { return f->Name() == "MsgBox" && f->Visible(); })) {
-      Answer({kNo});
-      in_.Wait(600000);
-    } else if (++looks < 60000) {
-      in_.Wait(10);
-      in_.Call(answer_when_asked);
-    }
-  };
   FrmUpdata::Get().Show();
   in_.Wait(150);  // the run starts and waits for the reply
   in_.Call([&] {
@@ -390,16 +358,18 @@ TEST_F(Update, ClosingDuringTheWaitEndsTheRunAndRunsNeverOverlap) {
     in_.Call([&] {
       loaded.push_back(FrmUpdata::IsLoaded());
       FrmUpdata::Get().Show();
-      gate->Open();
-      in_.Call(answer_when_asked);
     });
+    // The clock runs only while a reply is awaited: the second question comes well before this.
+    in_.Wait(1500);
+    Answer({kNo});
+    in_.Wait(600000);
   });
   forms::Pump();
   EXPECT_EQ(loaded, std::vector<bool>{false});
   // The first run ended unseen; the second asked once, after the first was over.
   EXPECT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(slow.targets(), (std::vector<std::string>{"/up/ad/vemo/170100.rar", kListPath,
-                                                      "/up/ad/vemo/170100.rar", kListPath, kListPath}));
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"/up/ad/vemo/170100.rar", kListPath, "/up/ad/vemo/170100.rar",
+                                                  kListPath, kListPath}));
   EXPECT_FALSE(forms::Ended());
 }
 

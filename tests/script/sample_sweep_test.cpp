@@ -2,17 +2,18 @@
 // its answer demonstration plays to the final record and gives the question back to the bar,
 // and the question can be completed on the desktop with the input its step records ask for.
 // The default run takes one question of each unit at 96 and at 144 dpi, and at 96 dpi also a
-// question of every step code the sample has; XPEXAM_FULL_SWEEP=1 takes all of them at both.
+// question of every step code the sample has; XPEXAM_FULL_SWEEP=1 takes the others at both too
+// (FullSweep*, which CTest runs in shards of its own).
 // Every frame is checked against a whole repaint of the screen.
 // A selection step is driven only where its text opens the box's text; any other is skipped.
 // The questions that allow another way to a step are completed that way too: once by the keys
 // of their key alternatives, once by their other clicks (a press in the Label4 box, the
 // right-button menu, a double-click that does at once what a click and the next step do). A new
 // document that a question names is named once by the name alone, without the extension, and Enter.
-// XPEXAM_SWEEP_RECORD=DIR writes the dump and a hash of the screen at every desktop step and
-// every demonstration tick to DIR, one file a question and test, so that two builds can be
-// compared file by file. XPEXAM_SWEEP_SHOTS=DIR saves the screen at every desktop step as a
-// picture, <code>-<dpi>-<step>.png, to look at each step as a learner sees it.
+// The demonstration and the steps on the desktop are recorded at every tick and every step (the
+// windows and controls, the screen, the files written) and must agree with the approved copy in
+// tests/sweep (tests/support/sweep_record.h). XPEXAM_SWEEP_SHOTS=DIR saves the screen at every
+// desktop step as a picture, <code>-<dpi>-<step>.png, to look at each step as a learner sees it.
 // Every question with a menu-bar step or a drawn context menu plays its demonstration, then its
 // menu steps on the desktop where the demonstration aimed (SampleMenuSteps).
 #include <gtest/gtest.h>
@@ -51,16 +52,19 @@
 #include "app/program.h"
 #include "frame/files.h"
 #include "frame/settings.h"
+#include "home/bank_layout.h"
 #include "home/unit_practice.h"
 #include "platform/failure.h"
 #include "platform/strings.h"
 #include "platform/textfile.h"
 #include "session/question_bar.h"
+#include "session/question_bar_buttons.h"
 #include "session/session_exit.h"
 #include "tests/demo/demo_access.h"
 #include "tests/desktop/desktop_fixture.h"
 #include "tests/support/installation.h"
 #include "tests/support/script_run.h"
+#include "tests/support/sweep_record.h"
 #include "tests/support/temp_dir.h"
 
 #ifdef XPEXAM_SAMPLE_DIR
@@ -118,11 +122,11 @@ std::vector<Question> SampleQuestionsWhere(int dpi, Take take) {
   return out;
 }
 
-// The questions of every unit index, or one of each unit (spread over the units' places) and,
-// with `every_code`, the first question of each step code that those do not play, so that the
-// default run plays every step code of the sample at least once.
-std::vector<Question> SampleQuestions(int dpi, bool every_code = false) {
-  const bool full = std::getenv("XPEXAM_FULL_SWEEP") && std::string(std::getenv("XPEXAM_FULL_SWEEP")) == "1";
+// The default run's questions: one of each unit (spread over the units' places) and, with
+// `every_code`, the first question of each step code that those do not play, so that the
+// default run plays every step code of the sample at least once. `others`: the questions of
+// every unit index that the default run leaves out.
+std::vector<Question> SampleQuestions(int dpi, bool every_code = false, bool others = false) {
   struct Candidate {
     Question question;
     std::set<std::string> codes;
@@ -144,7 +148,7 @@ std::vector<Question> SampleQuestions(int dpi, bool every_code = false) {
   for (Candidate& c : all) {
     const size_t size = static_cast<size_t>(unit_sizes[static_cast<size_t>(c.question.unit)]);
     const size_t picked = (static_cast<size_t>(c.question.unit) * 7 + 3) % size;
-    c.chosen = full || static_cast<size_t>(c.question.number - 1) == picked || kOnceEndless.count(c.question.code);
+    c.chosen = static_cast<size_t>(c.question.number - 1) == picked || kOnceEndless.count(c.question.code);
     if (c.chosen) played.insert(c.codes.begin(), c.codes.end());
   }
   for (Candidate& c : all) {
@@ -154,8 +158,15 @@ std::vector<Question> SampleQuestions(int dpi, bool every_code = false) {
   }
   std::vector<Question> out;
   for (const Candidate& c : all)
-    if (c.chosen) out.push_back(c.question);
+    if (c.chosen != others) out.push_back(c.question);
   return out;
+}
+
+// The full sweep's questions past the default run's, with XPEXAM_FULL_SWEEP=1; none without.
+std::vector<Question> FullSweepQuestions(int dpi, bool every_code = false) {
+  const char* full = std::getenv("XPEXAM_FULL_SWEEP");
+  if (!full || std::string(full) != "1") return {};
+  return SampleQuestions(dpi, every_code, true);
 }
 
 // The questions that ask for a new document with a name: “name.ext” after 新建 in their text.
@@ -182,19 +193,28 @@ std::vector<Question> QuestionsWithListSteps(int dpi) {
   });
 }
 
-// A copy of the sample shared by the sweep; each question puts back what a run writes.
+// The sample shared by the sweep, as links, so that every plain file in it is one the program
+// wrote; each question puts back what a run wrote.
 class SampleCopy {
  public:
   SampleCopy() {
-    fs::copy(XPEXAM_SAMPLE_DIR, program_, fs::copy_options::recursive);
+    xpexam::testing::LinkSampleInstallation(program_);
     data_ = DataFolderOf(program_);
-    std::ifstream marker(data_ + "288892.mxy", std::ios::binary);
-    marker_.assign(std::istreambuf_iterator<char>(marker), {});
   }
+  // The links go first: the scratch folder's removal would reach the sample through them.
+  ~SampleCopy() { fs::remove_all(program_); }
   void Restore() {
     fs::remove_all(program_ + "/ksdata");
+    const fs::path sample = fs::absolute(XPEXAM_SAMPLE_DIR);
+    std::vector<fs::path> written;
+    for (const auto& entry : fs::recursive_directory_iterator(program_))
+      if (!entry.is_symlink() && entry.is_regular_file()) written.push_back(entry.path());
+    for (const fs::path& file : written) {
+      fs::remove(file);
+      const fs::path original = sample / fs::relative(file, program_);
+      if (fs::exists(original)) fs::create_symlink(original, file);
+    }
     xpexam::testing::SeedRecords(program_);
-    std::ofstream(data_ + "288892.mxy", std::ios::binary) << marker_;
     fs::remove_all(work_ / "config");
   }
   const std::string& Program() const { return program_; }
@@ -202,9 +222,11 @@ class SampleCopy {
   std::string Config() const { return work_ / "config"; }
 
  private:
-  xpexam::testing::TempDir dir_, work_;
+  // The program's folder is written into the settings store, whose size the record shows:
+  // its path is as long on every machine.
+  xpexam::testing::TempDir dir_{"/tmp"}, work_;
   std::string program_ = dir_ / "sample";
-  std::string data_, marker_;
+  std::string data_;
 };
 
 struct Px {
@@ -281,6 +303,10 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
     platform::SetFailureReporter([this](std::string_view tag, long number, std::string_view description) {
       reports_ += std::string(tag) + " " + std::to_string(number) + " " + std::string(description) + "\n";
     });
+    // The bank's layout and the progress file as the home screen leaves them, a line of the
+    // units' questions each: the practice's end marks the question completed there.
+    home::ReadBankLayout();
+    home::NormaliseUnitProgress();
     home::StartUnitPractice(q_.unit);
     Wait(300);
     // The bar's number page, as a click on the question's number does it.
@@ -291,6 +317,10 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
   void TearDown() override {
     forms::CheckFrameNow();
     EXPECT_EQ(stale_, "") << q_.code << " at " << q_.dpi << " dpi";
+    if (record_) {
+      const std::string difference = record_->Compare();
+      if (!difference.empty()) ADD_FAILURE() << difference;
+    }
   }
   ~SampleSweep() override { Close(); }
   void Close() {
@@ -607,7 +637,7 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
     for (int guard = 0; guard < q_.records + 2 && !Completed(); ++guard) {
       current_ = desktop::cursor().step();
       if (as_coded) {
-        Snapshot("desktop", "step " + std::to_string(current_));
+        Checkpoint("step " + std::to_string(current_));
         Shot("step" + std::to_string(current_));
       }
       const StepRecord r = Record(current_);
@@ -623,25 +653,28 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
       ASSERT_GT(desktop::cursor().step(), current_) << "the step was not answered: " << Where();
     }
     if (as_coded) {
-      Snapshot("desktop", "end");
+      Checkpoint("end");
       Shot("end");
     }
     EXPECT_TRUE(Completed()) << Where();
     EXPECT_EQ(reports_, "") << q_.code;
     if (!as_coded) {
       EXPECT_GT(other, 0) << q_.code << " was answered without a step of the other way";
+    } else if (Completed()) {
+      // The bar's 结束练习: the practice's records written.
+      Click(Centre(Ui(Bar()).CmdGN[session::bar_button::kSaveAndExit]));
+      Wait(1500);
+      Checkpoint("practice ended");
     }
   }
 
-  void Snapshot(const char* test, const std::string& label) {
-    const char* dir = std::getenv("XPEXAM_SWEEP_RECORD");
-    if (!dir || !*dir) return;
-    std::ofstream out(fs::path(dir) / (q_.code + "-" + test + ".txt"), std::ios::binary | std::ios::app);
-    const forms::Canvas& screen = forms::ComposeScreen();
-    const std::string_view pixels(reinterpret_cast<const char*>(screen.Data()),
-                                  static_cast<size_t>(screen.Stride()) * screen.Height());
-    out << "== " << label << " screen " << std::hash<std::string_view>{}(pixels) << "\n";
-    forms::DumpScreen(out);
+  // The record of this question's test, compared with the approved copy when the test ends.
+  void StartRecord(const char* test) {
+    record_.emplace(xpexam::testing::SweepRecordName{q_.code, q_.unit + 1, q_.number, q_.dpi, test}, copy_->Program(),
+                    copy_->Config());
+  }
+  void Checkpoint(const std::string& label) {
+    if (record_) record_->Checkpoint(label);
   }
 
   void Shot(const std::string& label) {
@@ -718,6 +751,7 @@ class SampleSweep : public ::testing::TestWithParam<Question> {
   }
 
   Question q_ = GetParam();
+  std::optional<xpexam::testing::SweepRecord> record_;
   Way way_ = Way::kAsCoded;
   int16_t current_ = 0;
   std::string reports_;
@@ -739,13 +773,14 @@ std::optional<std::string> SampleSweep::old_config_;
 TEST_P(SampleSweep, DemonstrationPlaysToTheEnd) {
   ASSERT_EQ(desktop::cursor().question(), q_.number);
   ASSERT_EQ(Record(q_.records).StepCode(), "9999") << q_.code;
+  StartRecord("demo");
   Act(Bar()).StartDemo();
   bool started = false, ended_at_final = false;
   int ticks = 0;
   const int kLimit = 1800;  // three minutes of virtual time
   for (; ticks < kLimit; ++ticks) {
     Wait(100);
-    Snapshot("demo", "tick " + std::to_string(ticks));
+    Checkpoint("tick " + std::to_string(ticks));
     if (demo::FrmYanShi::IsLoaded()) {
       started = true;
       demo::FrmYanShi& d = demo::FrmYanShi::Get();
@@ -763,7 +798,10 @@ TEST_P(SampleSweep, DemonstrationPlaysToTheEnd) {
   EXPECT_EQ(reports_, "") << q_.code;
 }
 
-TEST_P(SampleSweep, CompletedOnTheDesktop) { CompleteOnTheDesktop(); }
+TEST_P(SampleSweep, CompletedOnTheDesktop) {
+  StartRecord("desktop");
+  CompleteOnTheDesktop();
+}
 
 // The key alternatives in place of the steps' own actions: Enter for a click on a dialog's
 // default button (确定, 是) or on the blank desktop, Alt+F4 for the close box.
@@ -1044,6 +1082,10 @@ INSTANTIATE_TEST_SUITE_P(ListSteps, ListStepSweep,
                                            Question{.code = "lists", .dpi = 144}),
                          [](const ::testing::TestParamInfo<Question>& info) { return std::to_string(info.param.dpi) + "dpi"; });
 INSTANTIATE_TEST_SUITE_P(Sample144dpi, SampleSweep, ::testing::ValuesIn(SampleQuestions(144)),
+                         [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
+INSTANTIATE_TEST_SUITE_P(FullSweep, SampleSweep, ::testing::ValuesIn(FullSweepQuestions(96, true)),
+                         [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
+INSTANTIATE_TEST_SUITE_P(FullSweep144dpi, SampleSweep, ::testing::ValuesIn(FullSweepQuestions(144)),
                          [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });
 INSTANTIATE_TEST_SUITE_P(Sample, SampleSweepByKeys, ::testing::ValuesIn(QuestionsWithOtherWay(Way::kKeys, 96)),
                          [](const ::testing::TestParamInfo<Question>& info) { return "Q" + info.param.code; });

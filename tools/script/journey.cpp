@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -28,6 +29,21 @@ constexpr size_t kListedBytes = 16384;
 std::string Fnv(std::string_view bytes) {
   uint64_t h = 1469598103934665603ull;
   for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  char buf[20];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+  return buf;
+}
+
+// FNV-1a over 64-bit words (the tail byte by byte).
+std::string WordHash(const unsigned char* data, size_t size) {
+  uint64_t h = 1469598103934665603ull;
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, data + i, 8);
+    h = (h ^ w) * 1099511628211ull;
+  }
+  for (; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
   char buf[20];
   std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
   return buf;
@@ -295,40 +311,45 @@ void JourneyRecorder::WriteFileChanges(const std::map<std::string, std::string>&
 
 void JourneyRecorder::Checkpoint(int line, const std::string& label) {
   ++count_;
-  out_ << "== " << count_ << " " << label << " (line " << line << ")\n";
+  out_ << "== " << count_ << " " << label;
+  if (line > 0) out_ << " (line " << line << ")";
+  out_ << "\n";
   const State windows = ReadWindows();
   WriteWindowChanges(windows);
   windows_ = windows;
 
-  const std::unique_ptr<forms::Canvas> screen = forms::ComposeScreenWithPointer();
-  const std::string hash = Fnv(std::string_view(reinterpret_cast<const char*>(screen->Data()),
-                                                static_cast<size_t>(screen->Stride()) * screen->Height()));
+  std::string hash;
+  if (options_.quick_screen) {
+    const forms::Canvas& screen = forms::ComposeScreen();
+    hash = WordHash(screen.Data(), static_cast<size_t>(screen.Stride()) * screen.Height());
+  } else {
+    const std::unique_ptr<forms::Canvas> screen = forms::ComposeScreenWithPointer();
+    hash = Fnv(std::string_view(reinterpret_cast<const char*>(screen->Data()),
+                                static_cast<size_t>(screen->Stride()) * screen->Height()));
+    if (!options_.shots_dir.empty()) {
+      char name[32];
+      std::snprintf(name, sizeof name, "%02d.png", count_);
+      screen->SavePng((fs::path(options_.shots_dir) / name).string());
+    }
+  }
   if (hash != screen_) out_ << "screen " << hash << "\n";
   screen_ = hash;
-  if (!options_.shots_dir.empty()) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%02d.png", count_);
-    screen->SavePng((fs::path(options_.shots_dir) / name).string());
-  }
 
   const auto files = ReadFiles();
   WriteFileChanges(files);
   files_ = files;
 
-  if (!options_.requests_file.empty()) {
-    // A report goes out in the background as the network lets it: once those sent have ended,
-    // the server has seen them, however slowly this machine ran the program.
-    platform::WaitForFiredRequests(6000);
-    std::ifstream in(options_.requests_file, std::ios::binary);
+  if (options_.take_requests) {
+    // A report goes out from the event loop once the frame of the moment is on the screen: those
+    // fired are sent now, with no time passing, so that the server has seen them. Each turn
+    // sends or serves one step further; a few cover the connection, the request and its reading.
+    for (int turn = 0; turn < 4; ++turn) platform::PollFiredRequests();
     // Requests made side by side reach the server in either order: those since the checkpoint
     // before are written sorted.
-    size_t n = 0;
     std::vector<std::string> fresh;
-    for (std::string request; std::getline(in, request); ++n)
-      if (n >= requests_seen_) fresh.push_back(Normalise(request));
+    for (const std::string& line : options_.take_requests()) fresh.push_back(Normalise(line));
     std::sort(fresh.begin(), fresh.end());
-    for (const auto& request : fresh) out_ << "request " << request << "\n";
-    requests_seen_ = std::max(requests_seen_, n);
+    for (const auto& line : fresh) out_ << line << "\n";
   }
   out_.flush();
 }

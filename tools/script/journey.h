@@ -6,6 +6,7 @@
 // The first checkpoint lists everything. Paths of the run's own folders and the server's address
 // are written as <program>, <config>, <work> and <server>, and the system's version in an error
 // report or the log as <os>, so that a record reads the same on any machine.
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -17,19 +18,22 @@ struct JourneyOptions {
   std::string program_dir;
   // The settings store's folder (XDG_CONFIG_HOME), listed as <config>; may be empty.
   std::string config_dir;
-  // A file the test's server appends each request to, one line each; may be empty.
-  std::string requests_file;
+  // What the runner's server saw since it was last asked, one line each; may be empty.
+  std::function<std::vector<std::string>()> take_requests;
   std::string server_url;
   // The runner's own working folder, listed as <work>; may be empty.
   std::string work_dir;
   // Where each checkpoint's screen goes as NN.png; empty: no pictures.
   std::string shots_dir;
+  // The screen without the pointer (the windows' line tells where it is and its shape), hashed
+  // a word at a time: for records of thousands of checkpoints.
+  bool quick_screen = false;
 };
 
 class JourneyRecorder {
  public:
   JourneyRecorder(JourneyOptions options, std::ostream& out);
-  // Writes checkpoint `label` (at script line `line`): its changes since the one before.
+  // Writes checkpoint `label` (at script line `line`; 0: no script): its changes since the one before.
   void Checkpoint(int line, const std::string& label);
 
  private:
@@ -54,7 +58,6 @@ class JourneyRecorder {
   std::map<std::string, Entry> last_seen_;
   std::string screen_;
   std::map<std::string, std::string> files_;
-  size_t requests_seen_ = 0;
 };
 
 }  // namespace xpexam::script

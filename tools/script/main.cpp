@@ -4,6 +4,7 @@
 // pixels.
 #include <unistd.h>
 
+#include <cerrno>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -24,8 +25,10 @@
 #include "platform/clock.h"
 #include "platform/http.h"
 #include "platform/strings.h"
+#include "platform/textfile.h"
 #include "session/question_bar.h"
 #include "tools/script/journey.h"
+#include "tests/support/stand_in_server.h"
 
 namespace {
 
@@ -98,7 +101,8 @@ int Usage(const std::string& problem) {
   std::cerr << "xpexam-script: " << problem << "\n"
             << "usage: xpexam-script --program-dir DIR --script FILE [--screen 1024x768] [--twips-per-pixel 15]\n"
             << "                     [--now \"2026-01-01 09:00:00\"] [--seed N] [--form NAME] [--server URL]\n"
-            << "                     [--check-frames] [--journey FILE [--journey-shots DIR] [--requests FILE]]\n";
+            << "                     [--serve FILE] [--read-only PATH] [--check-frames]\n"
+            << "                     [--journey FILE [--journey-shots DIR]]\n";
   return 2;
 }
 
@@ -111,7 +115,8 @@ int main(int argc, char** argv) {
   platform::DateTime now{2026, 1, 1, 9, 0, 0};
   std::optional<unsigned long long> seed;
   bool check_frames = false;
-  std::string journey_file, journey_shots, requests_file, server_url;
+  std::string journey_file, journey_shots, serve_file, server_url;
+  std::vector<std::string> read_only;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--check-frames") {
@@ -143,8 +148,10 @@ int main(int argc, char** argv) {
       journey_file = value;
     } else if (arg == "--journey-shots") {
       journey_shots = value;
-    } else if (arg == "--requests") {
-      requests_file = value;
+    } else if (arg == "--serve") {
+      serve_file = value;
+    } else if (arg == "--read-only") {
+      read_only.push_back(value);
     } else if (arg == "--seed") {
       char* end = nullptr;
       seed = std::strtoull(value.c_str(), &end, 10);
@@ -154,6 +161,23 @@ int main(int argc, char** argv) {
     }
   }
   if (program_dir.empty() || script_path.empty()) return Usage("--program-dir and --script are required");
+
+  // The runner's own server, answering on the program's clock.
+  std::unique_ptr<testing::StandInServer> server;
+  std::unique_ptr<testing::NetworkStandInScope> stand_in;
+  if (!serve_file.empty()) {
+    std::ifstream in(serve_file, std::ios::binary);
+    if (!in) return Usage("cannot read " + serve_file);
+    std::stringstream set_up;
+    set_up << in.rdbuf();
+    std::function<testing::StandInReply(const std::string&)> handler;
+    if (const std::string fault = testing::ParseServerSetUp(set_up.str(), handler); !fault.empty())
+      return Usage(serve_file + ": " + fault);
+    const std::string socket_path = "/tmp/xpexam-server-" + std::to_string(::getpid()) + ".sock";
+    server = std::make_unique<testing::StandInServer>(socket_path, std::move(handler));
+    if (!server->Listening()) return Usage("cannot listen on " + socket_path);
+    stand_in = std::make_unique<testing::NetworkStandInScope>(*server);
+  }
 
   std::ifstream file(script_path, std::ios::binary);
   if (!file) return Usage("cannot read " + script_path);
@@ -190,12 +214,26 @@ int main(int argc, char** argv) {
     return Usage("no program start-up is built in: name a window with --form or start a unit");
   if (chdir(program_dir.c_str()) != 0) return Usage("cannot enter " + program_dir);
   const std::string program_folder = getcwd(cwd, sizeof cwd) ? cwd : program_dir;
+  // A record or folder the learner may read but not write: every write to it is refused as a
+  // read-only file refuses it, whoever runs the runner.
+  if (!read_only.empty()) {
+    platform::SetWriteFaultHook([read_only, program_folder](const std::string& target) {
+      for (const std::string& path : read_only) {
+        const std::string full = program_folder + "/" + path;
+        if (target == full || target.starts_with(full + "/")) return EACCES;
+      }
+      return 0;
+    });
+  }
   if (journey_out.is_open()) {
     script::JourneyOptions j;
     j.program_dir = program_folder;
     const char* config = std::getenv("XDG_CONFIG_HOME");
     j.config_dir = config ? config : "";
-    j.requests_file = requests_file;
+    if (server) j.take_requests = [&server] {
+      server->Serve();
+      return server->TakeNews();
+    };
     j.server_url = server_url;
     j.work_dir = work_dir;
     j.shots_dir = journey_shots;
@@ -221,6 +259,10 @@ int main(int argc, char** argv) {
       std::_Exit(3);
     });
   }
+  // The clock is virtual: a network wait may run the script's input only where the runner's own
+  // server answers on that clock, or where the script's actions land would depend on how fast
+  // the network answers.
+  if (!server) platform::SetEventPump(nullptr);
   if (seed) platform::Randomize(*seed);
   for (const auto& c : commands) c.queue(session.Input());
   try {
