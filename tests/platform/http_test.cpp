@@ -349,6 +349,10 @@ TEST_F(Download, TotalTimeAndSizeLimitsKeepTheOldFileAndTheWindowsAlive) {
   EXPECT_LT(now_, 1010);
   EXPECT_GE(pumps, 100);  // windows drawn and timers run while it waits
 
+  // The answered request waits on the real clock: on the test's clock, which moves without
+  // real time passing, a busy machine's server could lose to the low-speed rule.
+  SetEventPump(nullptr);
+  SetWaitClock(nullptr);
   DownloadLimits small;
   small.max_bytes = 10;
   r = DownloadToFile(server_.url() + "/ok", target_, small);
