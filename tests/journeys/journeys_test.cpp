@@ -52,6 +52,7 @@
 #include "tests/support/loopback_server.h"
 #include "tests/support/script_run.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/text_lines.h"
 
 #if defined(XPEXAM_SCRIPT_BIN) && defined(XPEXAM_SAMPLE_DIR) && defined(XPEXAM_JOURNEY_DIR)
 
@@ -59,20 +60,6 @@ namespace xpexam::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
 
 std::string Unescape(const std::string& text) {
   std::string out;

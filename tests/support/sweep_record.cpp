@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/text_lines.h"
+
 #if defined(XPEXAM_SWEEP_APPROVED) && defined(XPEXAM_SWEEP_OUT)
 
 namespace xpexam::testing {
@@ -13,20 +15,6 @@ namespace xpexam::testing {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
 
 std::string Hash(std::string_view bytes) {
   uint64_t h = 1469598103934665603ull;
