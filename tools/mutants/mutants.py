@@ -156,6 +156,7 @@ class Copy:
         self.args = args
         self.excluded = None
         self.shard_timeout = None
+        self.stall_limit = None
         self.slow_tests = []
         self.binary_tests = []
         self.all_tests = []
@@ -195,12 +196,17 @@ class Copy:
             # The few slow tests (whole runs of the program) hold most of the time: the others
             # run first, and most faults are caught before the slow ones start.
             self.slow_tests = []
+            slowest = 0
             for i in range(self.args.ctest_jobs):
                 with open(os.path.join(self.args.scratch, "logs", f"{self.baseline_id}.shard{i}.log"),
                           encoding="utf-8", errors="replace") as f:
                     for name, ms in re.findall(r"^\[       OK \] (\S+) \((\d+) ms\)", f.read(), re.M):
+                        slowest = max(slowest, int(ms))
                         if int(ms) >= 1000:
                             self.slow_tests.append(name)
+            # A shard that prints nothing for this long is stuck in one test: a hang, found
+            # without waiting for the whole run's limit.
+            self.stall_limit = max(60, 5 * slowest // 1000)
 
     def make(self):
         # Paths relative to the copy, so that every copy shares its compiler cache entries.
@@ -313,16 +319,30 @@ class Copy:
                                               stdout=out, stderr=subprocess.STDOUT,
                                               start_new_session=True, env=env))
         deadline = time.time() + timeout
+        sizes = [0] * n
+        moved = [time.time()] * n
         failed = None
         try:
             while failed is None:
                 codes = [p.poll() for p in procs]
                 bad = [i for i, c in enumerate(codes) if c not in (None, 0)]
+                now = time.time()
+                for i in range(n):
+                    size = os.path.getsize(logs[i])
+                    if size != sizes[i]:
+                        sizes[i], moved[i] = size, now
+                stalled = [i for i in range(n) if codes[i] is None and self.stall_limit
+                           and now - moved[i] > self.stall_limit]
                 if bad:
                     failed = bad[0]
                 elif all(c == 0 for c in codes):
                     return None
-                elif time.time() > deadline:
+                elif stalled:
+                    with open(logs[stalled[0]], encoding="utf-8", errors="replace") as f:
+                        running = re.findall(r"^\[ RUN      \] (\S+)", f.read(), re.M)
+                    where = running[-1] if running else "a shard of the test binary"
+                    return f"{where} (no output for {self.stall_limit} s: a hang counts as caught)"
+                elif now > deadline:
                     return f"a shard of the test binary (timed out after {timeout} s: a hang counts as caught)"
                 else:
                     time.sleep(0.2)
