@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
@@ -64,6 +65,43 @@ TEST_F(PointerShapesTest, EveryStandardShapeIsItsOwnPictureWithItsHotSpotOnTheSh
   EXPECT_EQ(distinct.size(), 14u);
   EXPECT_EQ(StandardPointer(-1), StandardPointer(0));
   EXPECT_EQ(StandardPointer(16), StandardPointer(0));
+}
+
+// The double arrows and the cross point both ways alike: a half turn about the middle of the
+// shape maps it onto itself and the hot spot is that middle; the sizes are those drawn.
+TEST_F(PointerShapesTest, TwoWayShapesAreTheSameTurnedAboutTheirHotSpot) {
+  struct Case {
+    PointerStyle shape;
+    const char* name;
+    int width, height;  // of the drawn pixels, outline included
+  } cases[] = {
+      {PointerStyle::kCross, "cross", 21, 21},  {PointerStyle::kSizeAll, "four ways", 23, 23},
+      {PointerStyle::kSizeNeSw, "NE-SW", 17, 17}, {PointerStyle::kSizeNS, "N-S", 9, 22},
+      {PointerStyle::kSizeNwSe, "NW-SE", 17, 17}, {PointerStyle::kSizeWE, "W-E", 22, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PicturePtr pic = StandardPointer(static_cast<int>(c.shape));
+    ASSERT_TRUE(pic && pic->HotSpot());
+    int left = pic->Width(), top = pic->Height(), right = -1, bottom = -1;
+    for (int y = 0; y < pic->Height(); ++y) {
+      for (int x = 0; x < pic->Width(); ++x) {
+        if (!Opaque(*pic, x, y)) continue;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+    EXPECT_EQ(right - left + 1, c.width);
+    EXPECT_EQ(bottom - top + 1, c.height);
+    EXPECT_EQ(*pic->HotSpot(), std::make_pair((left + right) / 2, (top + bottom) / 2));
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) {
+        const int tx = left + right - x, ty = top + bottom - y;
+        ASSERT_EQ(Opaque(*pic, x, y), Opaque(*pic, tx, ty)) << x << "," << y;
+        if (Opaque(*pic, x, y)) EXPECT_EQ(pic->PixelAt(x, y), pic->PixelAt(tx, ty)) << x << "," << y;
+      }
+    }
+  }
 }
 
 TEST_F(PointerShapesTest, ScreenShotWithPointerShowsTheShapeAtThePointer) {
