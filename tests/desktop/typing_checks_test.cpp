@@ -407,6 +407,16 @@ TEST_F(TypingTest, TheTextFormatFromTheRecord) {
   EXPECT_EQ(Ui(d).Text1.FontName(), "黑体");
   EXPECT_EQ(Ui(d).Text1.ForeColor(), 0x0000FFu);
   EXPECT_EQ(Ui(d).Text1.BackColor(), 0x99FFFFu);
+
+  // The style digit's three bits, each on its own: bold 1, italic 2, underline 4.
+  for (const char* format : {"0000L01000", "0000L02000", "0000L04000", "0000L07000", "0000L00000"}) {
+    SCOPED_TRACE(format);
+    const int bits = format[6] - '0';
+    Question("0020", "Abc", "", "", format);
+    EXPECT_EQ(Ui(d).Text1.FontBold(), (bits & 1) != 0);
+    EXPECT_EQ(Ui(d).Text1.FontItalic(), (bits & 2) != 0);
+    EXPECT_EQ(Ui(d).Text1.FontUnderline(), (bits & 4) != 0);
+  }
 }
 
 TEST_F(TypingTest, TheFormatFollowsTheScale) {
