@@ -98,7 +98,9 @@ TEST_F(PointerShapesTest, TwoWayShapesAreTheSameTurnedAboutTheirHotSpot) {
       for (int x = left; x <= right; ++x) {
         const int tx = left + right - x, ty = top + bottom - y;
         ASSERT_EQ(Opaque(*pic, x, y), Opaque(*pic, tx, ty)) << x << "," << y;
-        if (Opaque(*pic, x, y)) EXPECT_EQ(pic->PixelAt(x, y), pic->PixelAt(tx, ty)) << x << "," << y;
+        if (Opaque(*pic, x, y)) {
+          EXPECT_EQ(pic->PixelAt(x, y), pic->PixelAt(tx, ty)) << x << "," << y;
+        }
       }
     }
   }
