@@ -224,7 +224,7 @@ TEST_F(SurfaceTest, OnlyTheSurfaceAndImage1CloseAnOpenMenu) {
   EXPECT_FALSE(d.IsMenuOpen());
 }
 
-TEST_F(SurfaceTest, AClickOrReleaseOnTheSurfaceCollapsesTheLocationList) {
+TEST_F(SurfaceTest, AClickOrReleaseOnTheSurfaceOrTheTargetBoxCollapsesTheLocationList) {
   auto& d = Desk();
   Load(3);
   Ui(d).PicList.Move(0, 6000);
@@ -237,6 +237,14 @@ TEST_F(SurfaceTest, AClickOrReleaseOnTheSurfaceCollapsesTheLocationList) {
   Act(d).LblADDmyXZ_Click();
   in_.Wait(600);
   in_.Click(PxX(6000 + 60), PxY(3000 + 60));  // Image2
+  forms::Pump();
+  EXPECT_DOUBLE_EQ(Ui(d).PicList.Height(), 330);
+  // So does a click on the target box.
+  Act(d).LblADDmyXZ_Click();
+  in_.Wait(600);
+  ASSERT_DOUBLE_EQ(Ui(d).PicList.Height(), 3720);
+  ASSERT_TRUE(Ui(d).Label1.Visible());
+  in_.Click(PxX(Ui(d).Label1.Left() + 60), PxY(Ui(d).Label1.Top() + 60));
   forms::Pump();
   EXPECT_DOUBLE_EQ(Ui(d).PicList.Height(), 330);
 }

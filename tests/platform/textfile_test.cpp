@@ -57,6 +57,23 @@ TEST(LineReader, MissingFileHasNoLines) {
   EXPECT_EQ(ReadTextLines(dir / "none.mxy"), std::nullopt);
 }
 
+// A reader opened again reads the new file from its start and lets the old one go: a
+// thousand reopenings hold no more files than one.
+TEST(LineReader, OpenedAgainReadsTheNewFileAndLetsTheOldOneGo) {
+  TempDir dir;
+  const std::string a = dir.Write("a.mxy", "one\r\n"), b = dir.Write("b.mxy", "two\r\n");
+  auto open_files = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+  };
+  LineReader reader(a);
+  const auto before = open_files();
+  for (int i = 0; i < 1000; ++i) ASSERT_TRUE(reader.Open(i % 2 ? a : b));
+  EXPECT_EQ(open_files(), before);
+  std::string line;
+  ASSERT_TRUE(reader.Next(line));
+  EXPECT_EQ(line, "one");
+}
+
 TEST(ResolvePath, MatchesComponentsIgnoringCase) {
   TempDir dir;
   dir.Write("data/l20059.mxy", "x");
