@@ -22,7 +22,23 @@ TEST(Strings, CharacterPositionsCountCharactersNotBytes) {
   EXPECT_EQ(InStr(s, "0", 2), 2);
   EXPECT_EQ(InStr(s, "0", 5), 0);
   EXPECT_EQ(InStrNoCase("abcDEF", "def"), 4);
+}
+
+// Positions count from 1 and lengths from 0, in every form: a caller's slip is an error, not
+// a quiet empty string.
+TEST(Strings, APositionBelowOneOrANegativeLengthIsRefused) {
+  const std::string s = "打开x";
   EXPECT_THROW(Mid(s, 0, 1), Failure);
+  EXPECT_THROW(Mid(s, 0), Failure);
+  EXPECT_THROW(Mid(s, -3), Failure);
+  EXPECT_THROW(Mid(s, 1, -1), Failure);
+  EXPECT_THROW(Left(s, -1), Failure);
+  EXPECT_THROW(Right(s, -1), Failure);
+  EXPECT_THROW(InStr(s, "x", 0), Failure);
+  EXPECT_THROW(InStrNoCase(s, "X", 0), Failure);
+  EXPECT_EQ(Mid(s, 1, 0), "");
+  EXPECT_EQ(Left(s, 0), "");
+  EXPECT_EQ(Right(s, 0), "");
 }
 
 TEST(Strings, TrimRemovesOnlySpaces) {
