@@ -448,6 +448,24 @@ TEST_F(TextBoxTest, MouseSelectionAndKeyboardSelection) {
   EXPECT_EQ(f.Text1.SelText(), "Report file");
 }
 
+// A drag that starts on the scroll bar selects nothing, however the text was clicked before.
+TEST_F(TextBoxTest, ADragFromTheScrollBarSelectsNothing) {
+  auto& f = FrmText::Get();
+  TextBox& box = f.Text3;
+  box.SetText("alpha beta\r\ngamma delta");
+  in_.Click(12, 95);  // before the first character
+  Pump();
+  ASSERT_EQ(box.SelStart(), 0);
+  const int bar_x = 10 + 200 - 2 - 8;
+  in_.Press(bar_x, 95);
+  in_.Move(bar_x - 60, 95);
+  in_.Move(40, 110);
+  in_.Release(40, 110);
+  Pump();
+  EXPECT_EQ(box.SelStart(), 0);
+  EXPECT_EQ(box.SelLength(), 0) << "the drag from the scroll bar selected '" << box.SelText() << "'";
+}
+
 TEST_F(TextBoxTest, DoubleClickSelectsAWord) {
   auto& f = FrmText::Get();
   f.Text1.SetText("one two");
