@@ -1,6 +1,8 @@
 // List box, check box, a composite control, tooltips and pointer shapes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "forms/app.h"
 #include "forms/check_box.h"
 #include "forms/control_array.h"
@@ -10,6 +12,7 @@
 #include "forms/label.h"
 #include "forms/list_box.h"
 #include "forms/timer.h"
+#include "platform/failure.h"
 #include "tests/forms/forms_test_util.h"
 
 namespace xpexam::forms {
@@ -233,6 +236,48 @@ TEST_F(ControlsTest, PointerShapeFollowsTheControlAndTheCapture) {
   EXPECT_EQ(in_.PointerShapeShown(), kCustomPointer);
   EXPECT_EQ(in_.PointerIconShown(), cursor);
   EXPECT_THROW(f.Pointer.SetMousePointer(static_cast<PointerStyle>(16)), platform::Failure);
+}
+
+// A refused value carries the system's error number, which error reports and the session log
+// show, and changes nothing.
+TEST_F(ControlsTest, ARefusedValueCarriesTheSystemsNumberAndChangesNothing) {
+  auto& f = FrmControls::Get();
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    long number;
+  } cases[] = {
+      {"a negative width", [&] { f.Tip.Move(0, 0, -15, 300); }, 380},
+      {"a negative height", [&] { f.Tip.Move(0, 0, 1500, -15); }, 380},
+      {"a form's negative width", [&] { f.Move(0, 0, -15, 6000); }, 380},
+      {"a choice past the list", [&] { f.List1.SetListIndex(3); }, 380},
+      {"a choice below none", [&] { f.List1.SetListIndex(-2); }, 380},
+      {"a top row past the list", [&] { f.List1.SetTopIndex(3); }, 380},
+      {"an entry before the first", [&] { (void)f.List1.List(-1); }, 381},
+      {"an entry added past the end", [&] { f.List1.AddItem("丁", 4); }, 5},
+      {"a check value of 3", [&] { f.Check1.SetValue(static_cast<CheckState>(3)); }, 380},
+      {"an alignment of 3", [&] { f.Tip.SetAlignment(static_cast<TextAlign>(3)); }, 380},
+      {"a pointer of 16", [&] { f.Pointer.SetMousePointer(static_cast<PointerStyle>(16)); }, 380},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      c.act();
+      ADD_FAILURE() << "not refused";
+    } catch (const platform::Failure& e) {
+      EXPECT_EQ(e.number(), c.number);
+    }
+  }
+  EXPECT_DOUBLE_EQ(f.Tip.Left(), 4500);
+  EXPECT_DOUBLE_EQ(f.Tip.Top(), 1800);
+  EXPECT_DOUBLE_EQ(f.Tip.Width(), 1500);
+  EXPECT_DOUBLE_EQ(f.Tip.Height(), 300);
+  EXPECT_DOUBLE_EQ(f.Width(), 9000);
+  EXPECT_EQ(f.List1.ListIndex(), -1);
+  EXPECT_EQ(f.List1.TopIndex(), 0);
+  EXPECT_EQ(f.List1.ListCount(), 3);
+  EXPECT_EQ(f.Check1.Value(), CheckState::kUnchecked);
+  EXPECT_EQ(f.Tip.Alignment(), TextAlign::kLeft);
 }
 
 }  // namespace
