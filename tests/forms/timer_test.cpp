@@ -70,6 +70,18 @@ TEST_F(TimerTest, EnablingAnEnabledTimerChangesNothingButANewIntervalRestarts) {
   EXPECT_EQ(log_.lines, (Lines{"TimA 100", "TimA 200", "TimA 300", "TimB 380", "TimA 400"}));
 }
 
+// The shortest interval ticks every millisecond; an interval of 0 never ticks.
+TEST_F(TimerTest, AnIntervalOfOneTicksEveryMillisecondAndZeroNever) {
+  auto& f = FrmTimers::Get();
+  f.TimA.SetInterval(1);
+  f.TimB.SetInterval(0);
+  f.TimA.SetEnabled(true);
+  f.TimB.SetEnabled(true);
+  in_.Wait(3);
+  Pump();
+  EXPECT_EQ(log_.lines, (Lines{"TimA 1", "TimA 2", "TimA 3"}));
+}
+
 TEST_F(TimerTest, AnUnlistedTimerTicksButTheDumpListsOnlyTheWindowsOwn) {
   auto& f = FrmTimers::Get();
   f.Show();
