@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "forms/app.h"
@@ -89,6 +90,36 @@ TEST_F(RenderTest, PixelProbesOfAComposedScreen) {
       {345, 175, kBlue, "child clipped by its container"},
   };
   for (const Probe& p : probes) EXPECT_EQ(c.PixelAt(p.x, p.y), p.color) << p.what;
+}
+
+// A square or a circle takes the shorter side and stands in the middle of a longer box.
+TEST_F(RenderTest, ASquareStandsInTheMiddleOfItsBox) {
+  class FrmSquares : public FormOf<FrmSquares> {
+   public:
+    Shape Wide{*this, "Wide"};
+    Shape Tall{*this, "Tall"};
+    FrmSquares() {
+      SetBorderStyle(forms::WindowBorder::kNone);
+      Move(0, 0, 3000, 1500);
+      SetBackColor(kBlue);
+      for (Shape* s : {&Wide, &Tall}) {
+        s->SetShape(Figure::kSquare);
+        s->SetBackStyle(Background::kOpaque);
+        s->SetBackColor(kRed);
+        s->SetBorderColor(kRed);
+      }
+      Wide.Move(0, 0, 600, 300);    // 40 x 20 pixels: the square at x 10..30
+      Tall.Move(1500, 0, 300, 600); // 20 x 40 pixels at x 100: the square at y 10..30
+    }
+  };
+  FrmSquares::Get().Show();
+  const Canvas& c = ComposeScreen();
+  const std::tuple<int, int, Color> probes[] = {
+      {8, 10, kBlue}, {11, 10, kRed}, {28, 10, kRed}, {31, 10, kBlue},
+      {110, 8, kBlue}, {110, 11, kRed}, {110, 28, kRed}, {110, 31, kBlue},
+  };
+  for (const auto& [x, y, color] : probes) EXPECT_EQ(c.PixelAt(x, y), color) << "at " << x << "," << y;
+  FrmSquares::Get().Unload();
 }
 
 TEST_F(RenderTest, TopmostWindowIsDrawnAboveAndMinimisedIsNot) {
