@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms/app.h"
+#include "forms/control_array.h"
 #include "forms/form.h"
 #include "forms/image.h"
 #include "forms/label.h"
@@ -120,6 +121,40 @@ TEST_F(RenderTest, ASquareStandsInTheMiddleOfItsBox) {
   };
   for (const auto& [x, y, color] : probes) EXPECT_EQ(c.PixelAt(x, y), color) << "at " << x << "," << y;
   FrmSquares::Get().Unload();
+}
+
+// An element loaded into a control array is drawn as the element it copies, pixel for pixel.
+TEST_F(RenderTest, ALoadedLabelIsDrawnAsItsModel) {
+  class FrmArray : public FormOf<FrmArray> {
+   public:
+    ControlArray<Label> Lbl{*this, "Lbl", {0}};
+    FrmArray() {
+      SetBorderStyle(forms::WindowBorder::kNone);
+      Move(0, 0, 3000, 1500);
+      SetBackColor(kBlue);
+      Label& m = Lbl[0];
+      m.Move(0, 0, 1500, 450);  // 100 x 30 pixels
+      m.SetCaption("甲&&乙 &x");
+      m.SetUseMnemonic(false);
+      m.SetAlignment(TextAlign::kRight);
+      m.SetBorderStyle(BoxBorder::kFixedSingle);
+      m.SetBackColor(kYellow);
+      m.SetForeColor(kRed);
+      m.SetFontBold(true);
+      m.SetFontUnderline(true);
+    }
+  };
+  auto& f = FrmArray::Get();
+  f.Show();
+  Label& copy = f.Lbl.Load(1);
+  copy.Move(0, 600);  // 40 pixels lower
+  copy.SetVisible(true);
+  const Canvas& c = ComposeScreen();
+  int differ = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 100; ++x) differ += c.PixelAt(x, y) != c.PixelAt(x, y + 40);
+  EXPECT_EQ(differ, 0) << "pixels differ between the label and the one loaded from it";
+  f.Unload();
 }
 
 TEST_F(RenderTest, TopmostWindowIsDrawnAboveAndMinimisedIsNot) {
