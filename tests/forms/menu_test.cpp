@@ -152,6 +152,8 @@ TEST(MenuItemAccessKey, TheLetterAfterAnAmpersandOrInParentheses) {
       {"重命名(M)", 'M'},       {"新建(&W)", 'W'},  {"搜索计算机(c)...", 'C'}, {"&Open", 'O'},
       {"A&&B(&x)", 'X'},        {"Save && Go", 0},  {"英语（美国）", 0},       {"中文1", 0},
       {"(全部)", 0},            {"-", 0},           {"复制到文件夹(F)...(2)", 'F'},
+      // Only a letter or a digit is a key: not a sign, nor a character of another script.
+      {"&中文", 0},             {"(-)", 0},         {"A&_B", 0},              {"移动(&.)", 0},
   };
   FrmMenu& f = FrmMenu::Get();
   for (auto [caption, key] : cases) {
