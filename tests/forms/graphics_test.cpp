@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/pictures.h"
 #include "platform/failure.h"
 #include "platform/textfile.h"
 #include "tests/support/bmp.h"
@@ -154,6 +155,16 @@ TEST_F(GraphicsFiles, PicturesAreRecognisedByContentWhateverTheExtension) {
     EXPECT_EQ(pic->PixelAt(c.width, 0), 0u);
     EXPECT_EQ(pic->HotSpot(), c.hot_spot);
   }
+}
+
+// A loaded picture is named by its file's name without the last extension: the name the
+// screen dumps show for it.
+TEST_F(GraphicsFiles, APictureIsNamedByItsFileWithoutTheExtension) {
+  const std::string bmp = Saved("bmp", 2, 2, false);
+  const std::pair<const char*, const char*> cases[] = {
+      {"l20067.mxy", "l20067"}, {"1.mxy", "1"}, {"a.b.mxy", "a.b"}, {"noext", "noext"},
+  };
+  for (const auto& [file, id] : cases) EXPECT_EQ(PictureId(LoadNamedPicture(Write(file, bmp))), id) << file;
 }
 
 TEST_F(GraphicsFiles, OtherFormatsAndBrokenFilesAreInvalidPictures) {
